@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the main build, then the
+# core under AddressSanitizer and UndefinedBehaviorSanitizer with its fuzz targets (Clang).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh --tests
+jobs=$(nproc)
+
+cmake -S . -B build
+cmake --build build -j"$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -DSURIETTIVE_WINDOW=OFF \
+  -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_SANITIZE=ON -DSURIETTIVE_FUZZ=ON
+cmake --build build-sanitize -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
