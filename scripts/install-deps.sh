@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake make qt6-base-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev
-             xvfb xauth xdotool xclip x11-utils locales)
+             xvfb xauth xdotool xclip x11-utils locales imagemagick openbox desktop-file-utils)
 fi
 
 missing=()
