@@ -1,0 +1,130 @@
+// MPFR at Extended precision, with every operation checked for overflow on its own.
+#include "tests/reference/Real.h"
+
+#include <gmp.h>
+
+#include <stdexcept>
+
+#include "tests/reference/ExtendedBits.h"
+
+namespace reference {
+
+namespace {
+
+constexpr mpfr_prec_t kPrecision = 64;
+// MPFR writes a value as 0.1xxx... * 2^e. The largest finite Extended, (1 - 2^-64) * 2^16384,
+// has e = 16384; the smallest denormal, 2^-16445, has e = -16444.
+constexpr mpfr_exp_t kLargestExponent = 16384;
+constexpr mpfr_exp_t kSmallestExponent = -16444;
+constexpr int kExponentBias = 16383;
+constexpr int kSignificandBits = 63;  // below the integer bit
+
+void UseExtendedRange() {
+  if (mpfr_get_emax() != kLargestExponent) mpfr_set_emax(kLargestExponent);
+  if (mpfr_get_emin() != kSmallestExponent) mpfr_set_emin(kSmallestExponent);
+}
+
+// Runs one MPFR operation with cleared flags and reports whether it overflowed. No value the
+// reference forms comes near the denormal range; an underflow would mean a broken model.
+template <class Operation>
+bool Checked(Operation operation) {
+  UseExtendedRange();
+  mpfr_clear_flags();
+  operation();
+  if (mpfr_underflow_p()) throw std::logic_error("reference arithmetic underflowed");
+  const bool overflowed = mpfr_overflow_p() != 0;
+  mpfr_clear_flags();
+  return !overflowed;
+}
+
+}  // namespace
+
+Real::Real() {
+  mpfr_init2(value_, kPrecision);
+  mpfr_set_zero(value_, 1);
+}
+
+Real::Real(std::int64_t integer) {
+  mpfr_init2(value_, kPrecision);
+  mpfr_set_si(value_, static_cast<long>(integer), MPFR_RNDN);
+}
+
+Real::Real(const Real& other) {
+  mpfr_init2(value_, kPrecision);
+  mpfr_set(value_, other.value_, MPFR_RNDN);
+}
+
+Real& Real::operator=(const Real& other) {
+  mpfr_set(value_, other.value_, MPFR_RNDN);
+  return *this;
+}
+
+Real::~Real() { mpfr_clear(value_); }
+
+bool Multiply(Real& out, const Real& a, const Real& b) {
+  return Checked([&] { mpfr_mul(out.get(), a.get(), b.get(), MPFR_RNDN); });
+}
+
+bool Multiply(Real& out, const Real& a, std::int64_t integer) {
+  return Checked([&] { mpfr_mul_si(out.get(), a.get(), static_cast<long>(integer), MPFR_RNDN); });
+}
+
+bool Divide(Real& out, const Real& a, const Real& b) {
+  return Checked([&] { mpfr_div(out.get(), a.get(), b.get(), MPFR_RNDN); });
+}
+
+bool Divide(Real& out, const Real& a, std::int64_t integer) {
+  return Checked([&] { mpfr_div_si(out.get(), a.get(), static_cast<long>(integer), MPFR_RNDN); });
+}
+
+bool Add(Real& out, const Real& a, const Real& b) {
+  return Checked([&] { mpfr_add(out.get(), a.get(), b.get(), MPFR_RNDN); });
+}
+
+Real RoundToInteger(const Real& a) {
+  Real whole;
+  // With MPFR_RNDN, mpfr_rint sends halfway cases to the even integer.
+  Checked([&] { mpfr_rint(whole.get(), a.get(), MPFR_RNDN); });
+  return whole;
+}
+
+Real PowerOfTen(int k) {
+  Real power;
+  Checked([&] { mpfr_ui_pow_ui(power.get(), 10, static_cast<unsigned long>(k), MPFR_RNDN); });
+  return power;
+}
+
+Real RealFrom(Extended x) {
+  const ExtendedBits bits = BitsOf(x);
+  // A denormal has the exponent of the smallest normal, without the integer bit.
+  const int exponent =
+      (bits.exponentField == 0 ? 1 : bits.exponentField) - kExponentBias - kSignificandBits;
+  Real value;
+  Checked([&] {
+    mpfr_set_ui_2exp(value.get(), bits.significand, exponent, MPFR_RNDN);
+    if (bits.negative) mpfr_neg(value.get(), value.get(), MPFR_RNDN);
+  });
+  return value;
+}
+
+Extended ExtendedFrom(const Real& a) { return mpfr_get_ld(a.get(), MPFR_RNDN); }
+
+std::string WholeText(const Real& a) {
+  mpz_t whole;
+  mpz_init(whole);
+  mpfr_get_z(whole, a.get(), MPFR_RNDN);
+  // Room for the digits, a sign and the terminating zero.
+  std::string text(mpz_sizeinbase(whole, 10) + 2, '\0');
+  mpz_get_str(text.data(), 10, whole);
+  mpz_clear(whole);
+  text.resize(text.find('\0'));
+  return text;
+}
+
+std::string SignificantText(const Real& a, int digits) {
+  char text[64];
+  mpfr_snprintf(text, sizeof text, "%.*RNe", digits - 1, a.get());
+  return text;
+}
+
+}  // namespace reference

@@ -1,0 +1,39 @@
+// Exact decimal literals and full-precision printing of Real values.
+#include "tests/reference/RealText.h"
+
+#include <stdexcept>
+
+namespace reference {
+
+Real Exactly(const std::string& decimal) {
+  Real value;
+  if (mpfr_set_str(value.get(), decimal.c_str(), 10, MPFR_RNDN) != 0) {
+    throw std::invalid_argument(decimal + " is not exactly an Extended value");
+  }
+  return value;
+}
+
+Extended Nearest(const std::string& decimal) {
+  Real value;
+  mpfr_set_str(value.get(), decimal.c_str(), 10, MPFR_RNDN);
+  return ExtendedFrom(value);
+}
+
+bool SameValue(const Real& a, const Real& b) {
+  return mpfr_equal_p(a.get(), b.get()) != 0 && mpfr_signbit(a.get()) == mpfr_signbit(b.get());
+}
+
+std::string Show(const Real& value) {
+  // 64 significant bits need at most 21 significant decimal digits to be told apart.
+  char text[64];
+  mpfr_snprintf(text, sizeof text, "%.21RNg", value.get());
+  return text;
+}
+
+std::string Show(const Checked<Real>& outcome) {
+  if (const auto* site = std::get_if<OverflowSite>(&outcome))
+    return "overflow at " + Describe(*site);
+  return Show(std::get<Real>(outcome));
+}
+
+}  // namespace reference

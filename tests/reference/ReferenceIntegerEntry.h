@@ -1,0 +1,21 @@
+// The integer entry of the N and M fields, decided from the shape of the whole text and
+// valued with GMP big numbers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace reference {
+
+struct IntegerEntry {
+  std::optional<std::int32_t> value;  // empty when the text is rejected
+  std::string message;                // the rejection's message
+};
+
+IntegerEntry ReadInteger(const std::string& text);
+
+// Characters of a UTF-8 text: every byte that does not continue a multi-byte sequence.
+std::size_t CharacterCount(const std::string& text);
+
+}  // namespace reference
