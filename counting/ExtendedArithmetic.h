@@ -1,0 +1,30 @@
+// The checked Extended operations of the count: each is rounded once, and an overflow stops
+// the count with EOverflow instead of producing an infinity.
+#pragma once
+
+#include <cmath>
+
+#include "counting/Extended.h"
+
+namespace checked {
+
+// Clears the floating-point status flags, so that the next count starts clean, and raises
+// EOverflow.
+[[noreturn]] void RaiseOverflow();
+
+// The operands of the count are always finite, so an infinite result can only be an overflow
+// of the operation that produced it.
+inline Extended Finite(Extended result) {
+  if (std::isinf(result)) [[unlikely]] {
+    RaiseOverflow();
+  }
+  return result;
+}
+
+inline Extended Multiply(Extended a, Extended b) { return Finite(a * b); }
+
+inline Extended Divide(Extended a, Extended b) { return Finite(a / b); }
+
+inline Extended Add(Extended a, Extended b) { return Finite(a + b); }
+
+}  // namespace checked
