@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Renews the README's picture of the calculator: starts it under Xvfb with a small window manager,
+# counts 3 onto 2 as a user would, and saves the window with its title bar.
+# Usage: scripts/screenshot.sh [PROGRAM [OUTPUT]]  (default build/shell/suriettive, docs/screenshot.png)
+set -euo pipefail
+
+project=$(cd "$(dirname "$0")/.." && pwd)
+program=$(realpath -m "${1:-$project/build/shell/suriettive}")
+output=$(realpath -m "${2:-$project/docs/screenshot.png}")
+title="FUNZIONI SURIETTIVE"
+
+# Client-area centres of the controls as the window stores them at 96 pixels per inch.
+n_field=(120 144)
+m_field=(240 136)
+count_button=(352 136)
+
+if [[ -z "${SCREENSHOT_ON_XVFB:-}" ]]; then
+  if [[ ! -x "$program" ]]; then
+    echo "No program at $program: build it first (cmake --build build)." >&2
+    exit 1
+  fi
+  for tool in xvfb-run openbox xprop xdotool import; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "$tool is missing: run scripts/install-deps.sh --tests as root." >&2
+      exit 1
+    fi
+  done
+  # 96 pixels per inch, so the window keeps its stored layout.
+  SCREENSHOT_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+    "$project/scripts/screenshot.sh" "$program" "$output"
+fi
+
+pids=()
+stop_started() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap stop_started EXIT
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+# Started before the program, the window manager frames the window from its first showing.
+if ! timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
+    sleep 0.1; done'; then
+  echo "The window manager did not start within 10 seconds." >&2
+  exit 1
+fi
+"$program" &
+pids+=($!)
+
+if ! window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
+  [[ -z "$window" ]]; then
+  echo "No window titled \"$title\" appeared within 20 seconds." >&2
+  exit 1
+fi
+xdotool windowactivate --sync "$window"
+sleep 1  # the first paint and the frame
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click "${n_field[@]}"
+xdotool type 3
+click "${m_field[@]}"
+xdotool type 2
+click "${count_button[@]}"
+xdotool mousemove 0 0  # no hover highlight in the picture
+sleep 1
+
+mkdir -p "$(dirname "$output")"
+import -frame -window "$window" "$output"
+echo "Saved $output"
