@@ -1,0 +1,135 @@
+// The main window: its stored description "TFORM1", its construction and its handlers.
+#include "Cel_Farh.h"
+
+#include <array>
+#include <functional>
+#include <variant>
+
+#include "counting/CountCommand.h"
+#include "formlib/Application.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The face that stands in for "MS Sans Serif" in every font of the window.
+constexpr char kFaceName[] = "DejaVu Sans";
+
+using Handler = void (TForm1::*)(TObject*);
+// The field that a control is stored into; its type is the control's class.
+using ControlField = std::variant<TLabel * TForm1::*, TEdit * TForm1::*, TButton * TForm1::*>;
+
+constexpr int kNoTabStop = -1;
+
+struct ControlDescription {
+  ControlField field;
+  int left, top, width, height;
+  const char* caption;  // a label's or button's caption, an edit field's initial text
+  TColor color;
+  TColor fontColor;
+  int fontHeight;
+  bool bold;
+  TCursor cursor;
+  int tabOrder;     // kNoTabStop for the labels
+  Handler handler;  // OnClick of a button, OnChange of an edit field
+};
+
+struct FormDescription {
+  const char* caption;
+  int left, top, width, height;
+  TColor color;
+  std::array<ControlDescription, 11> controls;  // in their order of creation
+};
+
+// clang-format off
+constexpr FormDescription TFORM1 = {
+    "FUNZIONI SURIETTIVE", 203, 179, 492, 326, clBtnFace,
+    {{
+        {&TForm1::Label1,   176, 128,  30, 24, "M=",                                     clLime,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
+        {&TForm1::Label4,   192,  16, 121, 24, "Quirandel",                              clAqua,    clBlack, -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
+        {&TForm1::Label5,    56, 136,  28, 24, "N=",                                     clLime,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
+        {&TForm1::Label2,    16, 168, 204, 24, "N° Funnz. Suriettive =",                 clAqua,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
+        {&TForm1::Label3,   104,  48, 332, 24, "NUMERRO FUNZIONI SURIETTIVE",            clAqua,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
+        {&TForm1::Label6,    96,  80, 347, 24, "di A di N elementi su B di M elementi",  clAqua,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
+        {&TForm1::Edit1,     88, 128,  65, 32, "",                                       clLime,    clRed,   -19, true,  TCursor::crDefault, 0,          &TForm1::Edit1Change},
+        {&TForm1::Button1,  296, 120, 113, 33, "CONTEGGIA",                              clBtnFace, clBlack, -16, true,  TCursor::crHelp,    1,          &TForm1::Button1Click},
+        {&TForm1::Edit2,    216, 160, 241, 32, "",                                       clAqua,    clRed,   -19, true,  TCursor::crDefault, 2,          nullptr},
+        {&TForm1::Button2,   40, 232,  73, 25, "Esci",                                   clBtnFace, clBlack, -19, false, TCursor::crHSplit,  3,          &TForm1::Button2Click},
+        {&TForm1::Edit3,    208, 120,  65, 32, "",                                       clLime,    clRed,   -19, true,  TCursor::crDefault, 4,          nullptr},
+    }},
+};
+// clang-format on
+
+// What the count command needs of an edit field.
+class EditField final : public CountField {
+ public:
+  explicit EditField(TEdit& edit) : edit_(edit) {}
+  std::string Text() const override { return edit_.Text(); }
+  void SetText(const std::string& text) override { edit_.SetText(text); }
+  void SetVisible(bool visible) override { edit_.SetVisible(visible); }
+
+ private:
+  TEdit& edit_;
+};
+
+void ApplyCommon(TControl& control, const ControlDescription& description) {
+  control.SetBounds(description.left, description.top, description.width, description.height);
+  control.SetColor(description.color);
+  control.SetFont({kFaceName, description.fontHeight, description.fontColor, description.bold});
+  control.SetCursor(description.cursor);
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  SetCaption(TFORM1.caption);
+  SetBounds(TFORM1.left, TFORM1.top, TFORM1.width, TFORM1.height);
+  SetColor(TFORM1.color);
+  for (const ControlDescription& description : TFORM1.controls) {
+    std::visit(
+        [&](auto TForm1::*field) {
+          using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
+          Control& control = Insert<Control>();
+          this->*field = &control;
+          ApplyCommon(control, description);
+          if constexpr (std::is_same_v<Control, TEdit>) {
+            control.SetText(description.caption);
+          } else {
+            control.SetCaption(description.caption);
+          }
+          if constexpr (!std::is_same_v<Control, TLabel>) {
+            control.SetTabOrder(description.tabOrder);
+          }
+        },
+        description.field);
+  }
+  // The handlers are wired last, so that none runs while the window is built.
+  for (const ControlDescription& description : TFORM1.controls) {
+    if (description.handler == nullptr) {
+      continue;
+    }
+    const TNotifyEvent handler = std::bind_front(description.handler, this);
+    std::visit(
+        [&](auto TForm1::*field) {
+          auto* control = this->*field;
+          if constexpr (std::is_same_v<decltype(control), TEdit*>) {
+            control->OnChange = handler;
+          } else if constexpr (std::is_same_v<decltype(control), TButton*>) {
+            control->OnClick = handler;
+          }
+        },
+        description.field);
+  }
+}
+
+void TForm1::Button1Click(TObject* /*Sender*/) {
+  EditField result(*Edit2);
+  CountCommand(EditField(*Edit1), EditField(*Edit3), result);
+}
+
+void TForm1::Button2Click(TObject* /*Sender*/) { RequestQuit(); }
+
+void TForm1::Edit1Change(TObject* /*Sender*/) {
+  EditField result(*Edit2);
+  HideResult(result);
+}

@@ -1,0 +1,83 @@
+// TApplication: the program's one application object (title, icon, forms, message loop, error
+// guard hook, settings-change notice), and the window-system services around it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "counting/Errors.h"
+#include "formlib/Form.h"
+
+class QtApplication;
+class StartupMessages;
+class TerminationSignals;
+
+class TApplication {
+ public:
+  // Receives every error that leaves one of the program's handlers, with the form whose
+  // event it was (null when the error left the processing of some other object).
+  using TErrorEvent = std::function<void(const Exception& error, TObject* Sender)>;
+  // Receives the one-line reason when the window system cannot start; it must not return.
+  using TStartupFailure = std::function<void(const std::string& reason)>;
+
+  // Connects to the window system. Until Run starts the loop, a failure of the window system
+  // goes to onStartupFailure, and the window system's own messages are held back.
+  TApplication(const std::string& programName, TStartupFailure onStartupFailure);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // ApplicationTitle: what the desktop shows for the program beside the window's caption.
+  std::string Title() const { return title_; }
+  void SetTitle(const std::string& title);
+  // The program icon, from the compiled-in resource of that name; also every window's icon.
+  void SetIcon(const std::string& resourceName);
+
+  // Creates a form and stores it in reference; the first form created is the MainForm. The
+  // application owns its forms and destroys them, resetting reference, before it goes.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    forms_.push_back({std::move(form), [&reference] { reference = nullptr; }});
+  }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
+
+  // Shows the MainForm and runs the message loop until the quit request; returns its code.
+  int Run();
+
+  TErrorEvent OnError;
+  // The desktop's regional settings have changed.
+  std::function<void()> OnSettingChange;
+
+ private:
+  struct OwnedForm {
+    std::unique_ptr<TForm> form;
+    std::function<void()> forget;
+  };
+
+  // Qt keeps references to the command line it was given: ours holds the program name alone.
+  int argc_ = 1;
+  std::string programName_;
+  std::vector<char*> argv_;
+  std::string title_;
+  std::unique_ptr<StartupMessages> startupMessages_;
+  std::unique_ptr<QtApplication> qt_;
+  std::unique_ptr<TerminationSignals> terminationSignals_;
+  // Declared last so that the forms go before the window system.
+  std::vector<OwnedForm> forms_;
+};
+
+// The application object while it exists, else null.
+extern TApplication* Application;
+
+// Ends the message loop with exit code 0 once control returns to it; windows stay as they are.
+// Requesting it again changes nothing.
+void RequestQuit();
+
+// Makes whichever widget holds the mouse grab let go of it, so that no press or drag stays
+// pending.
+void ReleaseMouseCapture();

@@ -1,0 +1,82 @@
+// The common base of the window's controls: bounds, visibility, colour, font, cursor and the
+// dispatch of their events to the program's handlers.
+#pragma once
+
+#include <functional>
+
+#include "formlib/Graphics.h"
+
+class QWidget;
+class TForm;
+
+// The root of everything that can raise an event.
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+// An event handler: it receives the object that raised the event.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TControl : public TObject {
+ public:
+  // Which of the widget's colours Color and Font.Color set: a label's surface and text, an
+  // edit field's text area and text, a button's face and caption.
+  enum class Surface { Label, Edit, Button };
+
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  TForm& Owner() const { return owner_; }
+  // The Qt widget that draws the control; for the form library and its tests.
+  QWidget* Handle() const { return widget_; }
+
+  // Position and size in pixels in the form's client area.
+  void SetBounds(int left, int top, int width, int height);
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+
+  // The control's own flags: a visible control on a hidden form is still Visible.
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+
+ protected:
+  // The widget is a child of the form's window, which owns it.
+  TControl(TForm& owner, QWidget* widget, Surface surface);
+
+  // Runs a handler of the program inside the error guard, with this control as Sender.
+  void Dispatch(const TNotifyEvent& handler);
+
+ private:
+  TForm& owner_;
+  QWidget* widget_;
+  Surface surface_;
+  TColor color_ = clBtnFace;
+  TFont font_;
+  TCursor cursor_ = TCursor::crDefault;
+};
+
+// A control that can take the focus.
+class TWinControl : public TControl {
+ public:
+  // The control's place in the form's tab cycle; lower values come first.
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int tabOrder);
+
+ protected:
+  TWinControl(TForm& owner, QWidget* widget, Surface surface);
+
+ private:
+  int tabOrder_ = 0;
+};

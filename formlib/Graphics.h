@@ -1,0 +1,31 @@
+// Colours, fonts and cursors in the form library's own terms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A colour as the library stores it: 0x00BBGGRR, or a system colour (high bit set, low byte
+// the system colour's index) that follows the desktop's colour scheme.
+using TColor = std::uint32_t;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clAqua = 0xFFFF00;
+inline constexpr TColor clWindowText = 0x80000008;
+inline constexpr TColor clBtnFace = 0x8000000F;
+
+struct TFont {
+  std::string Name;
+  // Negative: the character height in pixels without internal leading, as the library
+  // stores it (-19 is 14 points at 96 pixels per inch).
+  int Height = -11;
+  TColor Color = clWindowText;
+  bool Bold = false;
+};
+
+enum class TCursor {
+  crDefault,  // the arrow, or what the control shows by itself (the text cursor over an edit)
+  crHelp,     // the arrow with a question mark
+  crHSplit,   // the horizontal-split cursor
+};

@@ -1,0 +1,36 @@
+// The Qt application object under TApplication.
+#include "formlib/QtApplication.h"
+
+#include <QEvent>
+#include <utility>
+
+#include "formlib/Application.h"
+#include "formlib/ErrorGuard.h"
+
+QtApplication::QtApplication(int& argc, char** argv, std::function<void()> onLocaleChange)
+    : QApplication(argc, argv), onLocaleChange_(std::move(onLocaleChange)) {
+  // The main form's close requests the end itself; the loop never ends by a window closing.
+  setQuitOnLastWindowClosed(false);
+}
+
+bool QtApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = true;
+  RunGuarded(nullptr, [&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+bool QtApplication::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::LocaleChange:
+      RunGuarded(nullptr, onLocaleChange_);
+      break;
+    case QEvent::Quit:
+      // The end of the desktop session (or the platform's own quit): the program ends with
+      // exit code 0, without asking the windows first.
+      RequestQuit();
+      return true;
+    default:
+      break;
+  }
+  return QApplication::event(event);
+}

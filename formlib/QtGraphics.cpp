@@ -1,0 +1,54 @@
+// The library's colours, fonts and cursors as Qt's.
+#include "formlib/QtGraphics.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+
+constexpr TColor kSystemColorFlag = 0x80000000;
+constexpr TColor kColorWindowText = 8;
+constexpr TColor kColorBtnFace = 15;
+
+QColor SystemColor(TColor index) {
+  const QPalette palette = QApplication::palette();
+  switch (index) {
+    case kColorWindowText:
+      return palette.color(QPalette::WindowText);
+    case kColorBtnFace:
+      return palette.color(QPalette::Button);
+    default:
+      return palette.color(QPalette::Window);
+  }
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color) {
+  if ((color & kSystemColorFlag) != 0) {
+    return SystemColor(color & 0xFF);
+  }
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont converted(QString::fromStdString(font.Name));
+  // Qt's pixel size is the character height without internal leading, which is what a stored
+  // negative height gives; no font of the program stores a positive one (the cell height).
+  converted.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
+  converted.setBold(font.Bold);
+  return converted;
+}
+
+Qt::CursorShape ToQtCursorShape(TCursor cursor) {
+  switch (cursor) {
+    case TCursor::crHelp:
+      return Qt::WhatsThisCursor;
+    case TCursor::crHSplit:
+      return Qt::SplitHCursor;
+    case TCursor::crDefault:
+      break;
+  }
+  return Qt::ArrowCursor;
+}

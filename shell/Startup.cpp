@@ -1,0 +1,55 @@
+// The program's start-up, message loop and end.
+#include "shell/Startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "Cel_Farh.h"
+#include "formlib/Application.h"
+#include "shell/ApplicationTitle.h"
+#include "shell/ErrorReporting.h"
+#include "text/DecimalSymbol.h"
+
+namespace {
+
+constexpr char kProgramName[] = "suriettive";
+
+void PrintStartupFailure(const std::string& reason) {
+  std::fprintf(stderr, "%s: cannot start: %s\n", kProgramName, reason.c_str());
+  std::fflush(stderr);
+}
+
+// The window system gave up inside Qt, where nothing can be unwound: end here.
+[[noreturn]] void ExitOnStartupFailure(const std::string& reason) {
+  PrintStartupFailure(reason);
+  std::_Exit(kStartupFailureExitCode);
+}
+
+}  // namespace
+
+void SetUpApplication(TApplication& application, const std::string& executablePath) {
+  application.SetTitle(ApplicationTitleFromPath(executablePath));
+  application.SetIcon("MAINICON");
+  application.OnError = HandleError;
+  application.OnSettingChange = ReadDecimalSymbol;
+}
+
+int RunProgram() {
+  std::unique_ptr<TApplication> application;
+  try {
+    ReadDecimalSymbol();
+    const std::string executablePath = ExecutablePath();
+    application = std::make_unique<TApplication>(kProgramName, ExitOnStartupFailure);
+    SetUpApplication(*application, executablePath);
+    application->CreateForm(Form1);
+  } catch (const std::exception& error) {
+    PrintStartupFailure(error.what());
+    return kStartupFailureExitCode;
+  } catch (...) {
+    PrintStartupFailure("unknown error");
+    return kStartupFailureExitCode;
+  }
+  return application->Run();
+}

@@ -1,0 +1,9 @@
+// The program's entry: the floating-point setting first, then the application frame.
+#include "shell/FloatingPoint.h"
+#include "shell/Startup.h"
+
+// The command line is not read.
+int main() {
+  LoadStartupControlWord();
+  return RunProgram();
+}
