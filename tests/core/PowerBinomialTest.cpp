@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "counting/Surjections.h"
@@ -23,6 +24,8 @@ struct PowerCase {
   std::int32_t n;
   std::string outcome;
 };
+
+std::ostream& operator<<(std::ostream& out, const PowerCase& row) { return out << row.name; }
 
 class PowerTest : public testing::TestWithParam<PowerCase> {};
 
@@ -55,6 +58,8 @@ struct BinomialCase {
   std::int32_t k;
   std::string outcome;
 };
+
+std::ostream& operator<<(std::ostream& out, const BinomialCase& row) { return out << row.name; }
 
 class BinomialTest : public testing::TestWithParam<BinomialCase> {};
 

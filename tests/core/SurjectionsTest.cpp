@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "counting/Errors.h"
@@ -24,6 +25,8 @@ struct ExactCount {
   std::int32_t M;
   Extended count;
 };
+
+std::ostream& operator<<(std::ostream& out, const ExactCount& row) { return out << row.name; }
 
 class ExactCountTest : public testing::TestWithParam<ExactCount> {};
 
@@ -68,6 +71,8 @@ struct ApproximateCount {
   std::int32_t M;
   Extended count;
 };
+
+std::ostream& operator<<(std::ostream& out, const ApproximateCount& row) { return out << row.name; }
 
 class ApproximateCountTest : public testing::TestWithParam<ApproximateCount> {};
 
