@@ -4,6 +4,7 @@
 #include <gmp.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "tests/reference/ExtendedBits.h"
 
@@ -19,9 +20,11 @@ constexpr mpfr_exp_t kSmallestExponent = -16444;
 constexpr int kExponentBias = 16383;
 constexpr int kSignificandBits = 63;  // below the integer bit
 
+// MPFR keeps its exponent range per thread; the tests run on one.
 void UseExtendedRange() {
-  if (mpfr_get_emax() != kLargestExponent) mpfr_set_emax(kLargestExponent);
-  if (mpfr_get_emin() != kSmallestExponent) mpfr_set_emin(kSmallestExponent);
+  static const bool ranged =
+      mpfr_set_emax(kLargestExponent) == 0 && mpfr_set_emin(kSmallestExponent) == 0;
+  if (!ranged) throw std::logic_error("MPFR refused the Extended exponent range");
 }
 
 // Runs one MPFR operation with cleared flags and reports whether it overflowed. No value the
@@ -31,10 +34,11 @@ bool Checked(Operation operation) {
   UseExtendedRange();
   mpfr_clear_flags();
   operation();
-  if (mpfr_underflow_p()) throw std::logic_error("reference arithmetic underflowed");
-  const bool overflowed = mpfr_overflow_p() != 0;
-  mpfr_clear_flags();
-  return !overflowed;
+  const mpfr_flags_t raised = mpfr_flags_test(MPFR_FLAGS_OVERFLOW | MPFR_FLAGS_UNDERFLOW);
+  if ((raised & MPFR_FLAGS_UNDERFLOW) != 0) {
+    throw std::logic_error("reference arithmetic underflowed");
+  }
+  return raised == 0;
 }
 
 }  // namespace
@@ -54,12 +58,26 @@ Real::Real(const Real& other) {
   mpfr_set(value_, other.value_, MPFR_RNDN);
 }
 
+// Moves hand the limbs over, as mpfr_swap does, so that passing values around allocates nothing.
+Real::Real(Real&& other) noexcept {
+  value_[0] = other.value_[0];
+  other.owned_ = false;
+}
+
 Real& Real::operator=(const Real& other) {
   mpfr_set(value_, other.value_, MPFR_RNDN);
   return *this;
 }
 
-Real::~Real() { mpfr_clear(value_); }
+Real& Real::operator=(Real&& other) noexcept {
+  mpfr_swap(value_, other.value_);
+  std::swap(owned_, other.owned_);
+  return *this;
+}
+
+Real::~Real() {
+  if (owned_) mpfr_clear(value_);
+}
 
 bool Multiply(Real& out, const Real& a, const Real& b) {
   return Checked([&] { mpfr_mul(out.get(), a.get(), b.get(), MPFR_RNDN); });

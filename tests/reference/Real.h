@@ -21,7 +21,9 @@ class Real {
   Real();  // +0
   explicit Real(std::int64_t integer);
   Real(const Real& other);
+  Real(Real&& other) noexcept;
   Real& operator=(const Real& other);
+  Real& operator=(Real&& other) noexcept;
   ~Real();
 
   mpfr_ptr get() { return value_; }
@@ -29,6 +31,7 @@ class Real {
 
  private:
   mpfr_t value_;
+  bool owned_ = true;  // false once moved from: the limbs then belong to another Real
 };
 
 // Each operation rounds once; it returns false when the rounded result overflows.

@@ -91,6 +91,11 @@ Checked<Real> Binomial(std::int32_t m, std::int32_t k) {
   return result;
 }
 
+BinomialEvaluation LiteralWhereCheap(std::int32_t M) {
+  // M(M - 1)/2 multiply-divide pairs: about eleven thousand at M = 150.
+  return M <= 150 ? BinomialEvaluation::Literal : BinomialEvaluation::RunningProduct;
+}
+
 Checked<Real> Surjections(std::int32_t N, std::int32_t M, BinomialEvaluation binomial) {
   Real sum;
   std::int64_t s = -1;
@@ -100,17 +105,17 @@ Checked<Real> Surjections(std::int32_t N, std::int32_t M, BinomialEvaluation bin
     site.pass = i;
     return site;
   };
+  Real signedCoefficient;
+  Real term;
   for (std::int32_t i = 0; i < M; ++i) {
     s = -s;
     Checked<Real> c = coefficients.For(i);
     if (auto* site = std::get_if<OverflowSite>(&c)) return stopAt(i, *site);
     Checked<Real> p = Power(Real(std::int64_t{M} - i), N);
     if (auto* site = std::get_if<OverflowSite>(&p)) return stopAt(i, *site);
-    Real signedCoefficient;
     if (!Multiply(signedCoefficient, std::get<Real>(c), s)) {
       return stopAt(i, {0, Operation::SignTimesCoefficient, 0});
     }
-    Real term;
     if (!Multiply(term, signedCoefficient, std::get<Real>(p))) {
       return stopAt(i, {0, Operation::TermProduct, 0});
     }

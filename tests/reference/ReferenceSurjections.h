@@ -43,6 +43,9 @@ Checked<Real> Binomial(std::int32_t m, std::int32_t k);
 // pass to pass, for the counts whose M is too large to evaluate literally within a test run.
 enum class BinomialEvaluation { Literal, RunningProduct };
 
+// Literal where the passes are few enough to recompute quickly, the running product beyond.
+BinomialEvaluation LiteralWhereCheap(std::int32_t M);
+
 Checked<Real> Surjections(std::int32_t N, std::int32_t M,
                           BinomialEvaluation binomial = BinomialEvaluation::Literal);
 
