@@ -3,10 +3,11 @@
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev fonts-cantarell)
+packages=(g++ cmake make qt6-base-dev fonts-cantarell fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev
-             xvfb xauth xdotool xclip x11-utils locales imagemagick openbox desktop-file-utils)
+             xvfb xauth xdotool xclip x11-utils libx11-dev locales imagemagick openbox
+             desktop-file-utils)
 fi
 
 missing=()
