@@ -100,7 +100,7 @@ TEST(CountCommandDifferential, WrittenPairs) {
   std::mt19937_64 random(1302);
   std::vector<CountPair> pairs = SmallPairs();
   for (const CountPair pair : OverflowBoundaryPairs()) pairs.push_back(pair);
-  for (const CountPair pair : RandomPairs()) pairs.push_back(pair);
+  for (const CountPair pair : ExtremePairs()) pairs.push_back(pair);
   mismatches.Check(pairs.size());
   for (const CountPair& pair : pairs) {
     const std::string nText = Written(pair.N, random);

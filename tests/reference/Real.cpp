@@ -4,7 +4,6 @@
 #include <gmp.h>
 
 #include <stdexcept>
-#include <utility>
 
 #include "tests/reference/ExtendedBits.h"
 
@@ -44,39 +43,19 @@ bool Checked(Operation operation) {
 }  // namespace
 
 Real::Real() {
-  mpfr_init2(value_, kPrecision);
-  mpfr_set_zero(value_, 1);
+  mpfr_custom_init(significand_, kPrecision);
+  mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, kPrecision, significand_);
 }
 
-Real::Real(std::int64_t integer) {
-  mpfr_init2(value_, kPrecision);
+Real::Real(std::int64_t integer) : Real() {
   mpfr_set_si(value_, static_cast<long>(integer), MPFR_RNDN);
 }
 
-Real::Real(const Real& other) {
-  mpfr_init2(value_, kPrecision);
-  mpfr_set(value_, other.value_, MPFR_RNDN);
-}
-
-// Moves hand the limbs over, as mpfr_swap does, so that passing values around allocates nothing.
-Real::Real(Real&& other) noexcept {
-  value_[0] = other.value_[0];
-  other.owned_ = false;
-}
+Real::Real(const Real& other) : Real() { mpfr_set(value_, other.value_, MPFR_RNDN); }
 
 Real& Real::operator=(const Real& other) {
   mpfr_set(value_, other.value_, MPFR_RNDN);
   return *this;
-}
-
-Real& Real::operator=(Real&& other) noexcept {
-  mpfr_swap(value_, other.value_);
-  std::swap(owned_, other.owned_);
-  return *this;
-}
-
-Real::~Real() {
-  if (owned_) mpfr_clear(value_);
 }
 
 bool Multiply(Real& out, const Real& a, const Real& b) {

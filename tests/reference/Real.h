@@ -15,23 +15,22 @@ namespace reference {
 // Significands and 18-digit numbers pass through MPFR's unsigned long functions.
 static_assert(sizeof(unsigned long) == sizeof(std::uint64_t), "needs a 64-bit unsigned long");
 
-// One MPFR number at Extended precision.
+// One MPFR number at Extended precision. Its one-limb significand lives inside the object
+// (MPFR's custom interface), so that the millions of values a count forms allocate nothing.
 class Real {
  public:
   Real();  // +0
   explicit Real(std::int64_t integer);
   Real(const Real& other);
-  Real(Real&& other) noexcept;
   Real& operator=(const Real& other);
-  Real& operator=(Real&& other) noexcept;
-  ~Real();
 
   mpfr_ptr get() { return value_; }
   mpfr_srcptr get() const { return value_; }
 
  private:
+  static_assert(GMP_NUMB_BITS == 64, "a 64-bit significand must fit one limb");
+  mp_limb_t significand_[1];
   mpfr_t value_;
-  bool owned_ = true;  // false once moved from: the limbs then belong to another Real
 };
 
 // Each operation rounds once; it returns false when the rounded result overflows.

@@ -121,7 +121,7 @@ TEST(BinomialDifferential, Coefficients) {
   }
   mismatches.Check(arguments.size());
   for (const auto& [m, k] : arguments) {
-    const CoreOutcome core = RunCore([&] { return ::Binomial(m, k); });
+    const CoreOutcome core = RunCore([m = m, k = k] { return ::Binomial(m, k); });
     const Checked<Real> expected = reference::Binomial(m, k);
     if (!Agree(core, expected)) {
       mismatches.Add("Binomial(" + std::to_string(m) + ", " + std::to_string(k) + "): core " +

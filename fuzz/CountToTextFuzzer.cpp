@@ -1,0 +1,75 @@
+// Fuzz target: every Extended value that arithmetic can produce has a count text of the right
+// alphabet, length and layout, showing the value's number.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "fuzz/CountTextShape.h"
+#include "text/CountToText.h"
+#include "text/DecimalSymbol.h"
+
+namespace {
+
+constexpr std::size_t kPatternBytes = 10;
+constexpr std::uint64_t kIntegerBit = 0x8000000000000000ull;
+
+// The first ten bytes are the 80-bit pattern, made canonical: the integer bit is set exactly
+// when the exponent field is not zero, as in every value that arithmetic produces.
+Extended ValueFrom(const std::uint8_t* data, std::size_t size) {
+  unsigned char bytes[kPatternBytes] = {};
+  std::memcpy(bytes, data, std::min(size, kPatternBytes));
+  std::uint64_t significand = 0;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&significand, bytes, sizeof significand);
+  std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
+  significand =
+      (signAndExponent & 0x7FFFu) == 0 ? significand & ~kIntegerBit : significand | kIntegerBit;
+  std::memcpy(bytes, &significand, sizeof significand);
+  Extended x = 0;
+  std::memcpy(&x, bytes, kPatternBytes);
+  return x;
+}
+
+std::string Describe(const DecimalForm& form) {
+  return std::string(form.negative ? "-" : "+") + "0." + form.digits + "E" +
+         std::to_string(form.exponent);
+}
+
+[[noreturn]] void Fail(Extended x, const std::string& what) {
+  unsigned char bytes[kPatternBytes];
+  std::memcpy(bytes, &x, kPatternBytes);
+  std::string pattern;
+  for (std::size_t k = kPatternBytes; k-- > 0;) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02X", bytes[k]);
+    pattern += hex;
+  }
+  std::fprintf(stderr, "CountToText(%.21Lg, pattern %s): %s\n", x, pattern.c_str(), what.c_str());
+  std::abort();
+}
+
+void CheckStages(Extended x) {
+  const DecimalForm eighteen = EighteenDigits(x);
+  if (eighteen.kind != DecimalForm::Kind::Number) return;
+  const bool digitsOnly = eighteen.digits.find_first_not_of("0123456789") == std::string::npos;
+  if (!digitsOnly || (eighteen.digits.size() != 0 && eighteen.digits.size() != 18)) {
+    Fail(x, "stage 1 gave " + Describe(eighteen));
+  }
+  const DecimalForm shown = ShownDigits(eighteen);
+  if (shown.digits.size() > 15 || (!shown.digits.empty() && shown.digits.back() == '0')) {
+    Fail(x, "stage 2 gave " + Describe(shown));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Extended x = ValueFrom(data, size);
+  CheckStages(x);
+  const std::string text = CountToText(x);
+  const std::string problem = fuzz::CountTextProblem(x, text, DecimalSymbol());
+  if (!problem.empty()) Fail(x, "'" + text + "': " + problem);
+  return 0;
+}
