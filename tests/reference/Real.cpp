@@ -1,8 +1,6 @@
 // MPFR at Extended precision, with every operation checked for overflow on its own.
 #include "tests/reference/Real.h"
 
-#include <gmp.h>
-
 #include <stdexcept>
 
 #include "tests/reference/ExtendedBits.h"
@@ -105,23 +103,5 @@ Real RealFrom(Extended x) {
 }
 
 Extended ExtendedFrom(const Real& a) { return mpfr_get_ld(a.get(), MPFR_RNDN); }
-
-std::string WholeText(const Real& a) {
-  mpz_t whole;
-  mpz_init(whole);
-  mpfr_get_z(whole, a.get(), MPFR_RNDN);
-  // Room for the digits, a sign and the terminating zero.
-  std::string text(mpz_sizeinbase(whole, 10) + 2, '\0');
-  mpz_get_str(text.data(), 10, whole);
-  mpz_clear(whole);
-  text.resize(text.find('\0'));
-  return text;
-}
-
-std::string SignificantText(const Real& a, int digits) {
-  char text[64];
-  mpfr_snprintf(text, sizeof text, "%.*RNe", digits - 1, a.get());
-  return text;
-}
 
 }  // namespace reference

@@ -6,7 +6,6 @@
 #include <mpfr.h>
 
 #include <cstdint>
-#include <string>
 
 #include "counting/Extended.h"
 
@@ -49,9 +48,5 @@ Real PowerOfTen(int k);
 // Exact conversions (finite values only).
 Real RealFrom(Extended x);
 Extended ExtendedFrom(const Real& a);
-
-// Decimal text of a whole number, or of any value to the given significant digits.
-std::string WholeText(const Real& a);
-std::string SignificantText(const Real& a, int digits);
 
 }  // namespace reference

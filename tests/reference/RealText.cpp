@@ -23,6 +23,12 @@ bool SameValue(const Real& a, const Real& b) {
   return mpfr_equal_p(a.get(), b.get()) != 0 && mpfr_signbit(a.get()) == mpfr_signbit(b.get());
 }
 
+std::string SignificantText(const Real& value, int digits) {
+  char text[64];
+  mpfr_snprintf(text, sizeof text, "%.*RNe", digits - 1, value.get());
+  return text;
+}
+
 std::string Show(const Real& value) {
   // 64 significant bits need at most 21 significant decimal digits to be told apart.
   char text[64];

@@ -16,6 +16,9 @@ Extended Nearest(const std::string& decimal);
 
 bool SameValue(const Real& a, const Real& b);
 
+// A value to the given number of significant digits, as %.*e prints it.
+std::string SignificantText(const Real& value, int digits);
+
 // Every digit of a value, or where its count overflowed.
 std::string Show(const Real& value);
 std::string Show(const Checked<Real>& outcome);

@@ -67,8 +67,7 @@ std::optional<std::int32_t> Value(std::string_view text) {
   return Decimal(rest);
 }
 
-}  // namespace
-
+// Characters of a UTF-8 text: every byte that does not continue a multi-byte sequence.
 std::size_t CharacterCount(const std::string& text) {
   std::size_t count = 0;
   for (const char byte : text) {
@@ -76,6 +75,8 @@ std::size_t CharacterCount(const std::string& text) {
   }
   return count;
 }
+
+}  // namespace
 
 IntegerEntry ReadInteger(const std::string& text) {
   IntegerEntry entry;

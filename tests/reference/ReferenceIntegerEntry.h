@@ -15,7 +15,4 @@ struct IntegerEntry {
 
 IntegerEntry ReadInteger(const std::string& text);
 
-// Characters of a UTF-8 text: every byte that does not continue a multi-byte sequence.
-std::size_t CharacterCount(const std::string& text);
-
 }  // namespace reference
