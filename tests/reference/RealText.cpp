@@ -14,9 +14,19 @@ Real Exactly(const std::string& decimal) {
 }
 
 Extended Nearest(const std::string& decimal) {
+  // Parsed in MPFR's widest exponent range, so that the value does not depend on whether the
+  // reference arithmetic has narrowed the range yet; below the normal range the Extended
+  // denormal then comes from a second rounding.
+  const mpfr_exp_t smallest = mpfr_get_emin();
+  const mpfr_exp_t largest = mpfr_get_emax();
+  mpfr_set_emin(mpfr_get_emin_min());
+  mpfr_set_emax(mpfr_get_emax_max());
   Real value;
   mpfr_set_str(value.get(), decimal.c_str(), 10, MPFR_RNDN);
-  return ExtendedFrom(value);
+  const Extended nearest = ExtendedFrom(value);
+  mpfr_set_emin(smallest);
+  mpfr_set_emax(largest);
+  return nearest;
 }
 
 bool SameValue(const Real& a, const Real& b) {
