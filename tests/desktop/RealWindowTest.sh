@@ -1,80 +1,83 @@
 #!/usr/bin/env bash
-# The real program on a bare X server (no window manager), driven with real X events: the error
-# box for an empty field, the window unreachable while the box is open, a count that works, and
-# the three ends of the program (Esci, the window manager's close, SIGTERM), each with exit code 0.
+# The real program on a bare X server (no window manager), driven with real X events: the window's
+# title and place, the error box for an empty field, the window unreachable while the box is open,
+# the count of 3 onto 2 copied out of the result field as a user would, and the three ends of the
+# program (Esci, the window manager's close, SIGTERM), each with exit code 0.
 # Usage (under xvfb-run): RealWindowTest.sh PROGRAM SEND-CLOSE
 set -euo pipefail
 readonly program=$1 send_close=$2
 unset QT_QPA_PLATFORM
+source "$(dirname "$0")/WindowChecks.sh"
 
 readonly main_title='FUNZIONI SURIETTIVE'
-readonly box_title=$(basename "$program")  # ApplicationTitle of "suriettive"
+box_title=$(basename "$program")  # ApplicationTitle of "suriettive"
+readonly box_title
 # Points inside the controls, in the window's client area.
-readonly n_field=(120 144) m_field=(240 136) conteggia=(352 136) esci=(76 244)
-readonly patience_steps=200 step=0.05  # 10 seconds
+readonly n_field=(120 144) m_field=(240 136) result_field=(336 176) conteggia=(352 136)
+readonly esci=(76 244)
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+pid=
+# A failed check leaves no program behind.
+trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
 
 start() {
   "$program" &
   pid=$!
-  window=$(wait_for_window "$main_title")
+  window=$(wait_for_window_of "$pid")
 }
 
-wait_for_window() {
+wait_for_titled_window() {
   local id
   id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
   [[ -n $id ]] || fail "no window \"$1\" appeared"
   echo "$id"
 }
 
-wait_for_focus() {
-  for ((i = 0; i < patience_steps; i++)); do
-    [[ $(xdotool getwindowfocus) == "$1" ]] && return 0
-    sleep "$step"
-  done
-  fail "the window \"$2\" never took the keyboard focus"
-}
-
-wait_until_gone() {
-  for ((i = 0; i < patience_steps; i++)); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep "$step"
-  done
-  fail "the window \"$1\" stayed open"
-}
+has_focus() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
+is_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+has_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 expect_exit_zero() {
-  for ((i = 0; i < patience_steps; i++)); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      local code=0
-      wait "$pid" || code=$?
-      [[ $code -eq 0 ]] || fail "$1: exit code $code"
-      echo "ok: $1 ends the program with exit code 0"
-      return 0
-    fi
-    sleep "$step"
-  done
-  kill "$pid"
-  fail "$1 did not end the program"
+  if ! eventually has_ended; then
+    kill "$pid"
+    fail "$1 did not end the program"
+  fi
+  local code=0
+  wait "$pid" || code=$?
+  [[ $code -eq 0 ]] || fail "$1: exit code $code"
+  echo "ok: $1 ends the program with exit code 0"
 }
 
 # The error box for an empty M field, with ApplicationTitle as its caption; OK dismisses it.
 dismiss_error_box() {
   local box
-  box=$(wait_for_window "$box_title")
-  wait_for_focus "$box" "$box_title"
+  box=$(wait_for_titled_window "$box_title")
+  eventually has_focus "$box" || fail "the window \"$box_title\" never took the keyboard focus"
   [[ -n ${1:-} ]] && "$@"
   xdotool key Return
-  wait_until_gone "$box_title"
+  eventually is_gone "$box_title" || fail "the window \"$box_title\" stayed open"
+}
+
+clipboard_text() { xclip -o -selection clipboard 2>/dev/null; }
+
+# What a user gets by clicking into the result field, selecting all and copying.
+expect_result_copied() {
+  click "${result_field[@]}"
+  xdotool key ctrl+a ctrl+c
+  eventually prints "$1" clipboard_text ||
+    fail "the result field copied \"$seen\", expected \"$1\""
+  echo "ok: the result field shows $1"
 }
 
 start
+title=$(xdotool getwindowname "$window")
+[[ $title == "$main_title" ]] || fail "the window is titled \"$title\", expected \"$main_title\""
+echo "ok: the window is titled \"$main_title\""
+# Without a window manager there is no frame: the outer size is the client size.
+expect_geometry "the window's place and size" client_geometry "$window" "203,179 492x326"
+
 click "${n_field[@]}"
 xdotool type 3
 click "${conteggia[@]}"
@@ -85,10 +88,11 @@ echo "ok: empty M field shows the error box; the window is unreachable while it 
 # After OK the window works again: the same count fails the same way...
 click "${conteggia[@]}"
 dismiss_error_box
-# ...and with M typed it counts without an error, so "Esci" is reached at once.
+# ...and with M typed it counts without an error.
 click "${m_field[@]}"
 xdotool type 2
 click "${conteggia[@]}"
+expect_result_copied 6
 click "${esci[@]}"
 expect_exit_zero "\"Esci\" after a count"
 
