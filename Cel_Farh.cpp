@@ -12,8 +12,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The face that stands in for "MS Sans Serif" in every font of the window.
-constexpr char kFaceName[] = "DejaVu Sans";
+// The face that stands in for "MS Sans Serif" in every font of the window. At 96 pixels per inch
+// "0" in its 11-pixel face is 13 pixels high, so the stored layout holds unscaled, and every bold
+// 19-pixel caption fits its label.
+constexpr char kFaceName[] = "Cantarell";
 
 using Handler = void (TForm1::*)(TObject*);
 // The field that a control is stored into; its type is the control's class.
@@ -30,32 +32,35 @@ struct ControlDescription {
   int fontHeight;
   bool bold;
   TCursor cursor;
-  int tabOrder;     // kNoTabStop for the labels
-  Handler handler;  // OnClick of a button, OnChange of an edit field
+  int tabOrder;                // kNoTabStop for the labels
+  Handler handler;             // OnClick of a button, OnChange of an edit field
+  const char* accessibleName;  // for a screen reader; a label is read by its caption
 };
 
 struct FormDescription {
   const char* caption;
-  int left, top, width, height;
+  int left, top, width, height;  // outer: frame and title bar included
   TColor color;
+  int fontHeight;  // the window's font, no style; the scaling is measured in it
+  TColor fontColor;
   std::array<ControlDescription, 11> controls;  // in their order of creation
 };
 
 // clang-format off
 constexpr FormDescription TFORM1 = {
-    "FUNZIONI SURIETTIVE", 203, 179, 492, 326, clBtnFace,
+    "FUNZIONI SURIETTIVE", 203, 179, 492, 326, clBtnFace, -11, clWindowText,
     {{
-        {&TForm1::Label1,   176, 128,  30, 24, "M=",                                     clLime,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
-        {&TForm1::Label4,   192,  16, 121, 24, "Quirandel",                              clAqua,    clBlack, -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
-        {&TForm1::Label5,    56, 136,  28, 24, "N=",                                     clLime,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
-        {&TForm1::Label2,    16, 168, 204, 24, "N° Funnz. Suriettive =",                 clAqua,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
-        {&TForm1::Label3,   104,  48, 332, 24, "NUMERRO FUNZIONI SURIETTIVE",            clAqua,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
-        {&TForm1::Label6,    96,  80, 347, 24, "di A di N elementi su B di M elementi",  clAqua,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr},
-        {&TForm1::Edit1,     88, 128,  65, 32, "",                                       clLime,    clRed,   -19, true,  TCursor::crDefault, 0,          &TForm1::Edit1Change},
-        {&TForm1::Button1,  296, 120, 113, 33, "CONTEGGIA",                              clBtnFace, clBlack, -16, true,  TCursor::crHelp,    1,          &TForm1::Button1Click},
-        {&TForm1::Edit2,    216, 160, 241, 32, "",                                       clAqua,    clRed,   -19, true,  TCursor::crDefault, 2,          nullptr},
-        {&TForm1::Button2,   40, 232,  73, 25, "Esci",                                   clBtnFace, clBlack, -19, false, TCursor::crHSplit,  3,          &TForm1::Button2Click},
-        {&TForm1::Edit3,    208, 120,  65, 32, "",                                       clLime,    clRed,   -19, true,  TCursor::crDefault, 4,          nullptr},
+        {&TForm1::Label1,   176, 128,  30, 24, "M=",                                     clLime,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr,               nullptr},
+        {&TForm1::Label4,   192,  16, 121, 24, "Quirandel",                              clAqua,    clBlack, -19, true,  TCursor::crDefault, kNoTabStop, nullptr,               nullptr},
+        {&TForm1::Label5,    56, 136,  28, 24, "N=",                                     clLime,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr,               nullptr},
+        {&TForm1::Label2,    16, 168, 204, 24, "N° Funnz. Suriettive =",                 clAqua,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr,               nullptr},
+        {&TForm1::Label3,   104,  48, 332, 24, "NUMERRO FUNZIONI SURIETTIVE",            clAqua,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr,               nullptr},
+        {&TForm1::Label6,    96,  80, 347, 24, "di A di N elementi su B di M elementi",  clAqua,    clRed,   -19, true,  TCursor::crDefault, kNoTabStop, nullptr,               nullptr},
+        {&TForm1::Edit1,     88, 128,  65, 32, "",                                       clLime,    clRed,   -19, true,  TCursor::crDefault, 0,          &TForm1::Edit1Change,  "N: numero di elementi di A"},
+        {&TForm1::Button1,  296, 120, 113, 33, "CONTEGGIA",                              clBtnFace, clBlack, -16, true,  TCursor::crHelp,    1,          &TForm1::Button1Click, "CONTEGGIA"},
+        {&TForm1::Edit2,    216, 160, 241, 32, "",                                       clAqua,    clRed,   -19, true,  TCursor::crDefault, 2,          nullptr,               "Numero di funzioni suriettive"},
+        {&TForm1::Button2,   40, 232,  73, 25, "Esci",                                   clBtnFace, clBlack, -19, false, TCursor::crHSplit,  3,          &TForm1::Button2Click, "Esci"},
+        {&TForm1::Edit3,    208, 120,  65, 32, "",                                       clLime,    clRed,   -19, true,  TCursor::crDefault, 4,          nullptr,               "M: numero di elementi di B"},
     }},
 };
 // clang-format on
@@ -77,6 +82,9 @@ void ApplyCommon(TControl& control, const ControlDescription& description) {
   control.SetColor(description.color);
   control.SetFont({kFaceName, description.fontHeight, description.fontColor, description.bold});
   control.SetCursor(description.cursor);
+  if (description.accessibleName != nullptr) {
+    control.SetAccessibleName(description.accessibleName);
+  }
 }
 
 }  // namespace
@@ -85,6 +93,7 @@ TForm1::TForm1() {
   SetCaption(TFORM1.caption);
   SetBounds(TFORM1.left, TFORM1.top, TFORM1.width, TFORM1.height);
   SetColor(TFORM1.color);
+  SetFont({kFaceName, TFORM1.fontHeight, TFORM1.fontColor, false});
   for (const ControlDescription& description : TFORM1.controls) {
     std::visit(
         [&](auto TForm1::*field) {
@@ -103,6 +112,7 @@ TForm1::TForm1() {
         },
         description.field);
   }
+  ScaleToScreen();
   // The handlers are wired last, so that none runs while the window is built.
   for (const ControlDescription& description : TFORM1.controls) {
     if (description.handler == nullptr) {

@@ -9,7 +9,8 @@
 
 class TForm1 : public TForm {
  public:
-  // Builds the window, hidden, with all its controls, and wires the handlers.
+  // Builds the window, hidden, with all its controls, scales it to the screen, and wires the
+  // handlers.
   TForm1();
 
   TEdit* Edit1 = nullptr;  // N field

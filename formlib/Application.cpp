@@ -3,13 +3,26 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 #include "formlib/QtApplication.h"
+#include "formlib/Scaling.h"
 #include "formlib/StartupMessages.h"
 #include "formlib/TerminationSignals.h"
 
 TApplication* Application = nullptr;
+
+namespace {
+
+int ScreenPixelsPerInch() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInchY()))
+                           : kDesignPixelsPerInch;
+}
+
+}  // namespace
 
 TApplication::TApplication(const std::string& programName, TStartupFailure onStartupFailure)
     : programName_(programName),
@@ -21,7 +34,8 @@ TApplication::TApplication(const std::string& programName, TStartupFailure onSta
                                               OnSettingChange();
                                             }
                                           })),
-      terminationSignals_(std::make_unique<TerminationSignals>()) {
+      terminationSignals_(std::make_unique<TerminationSignals>()),
+      pixelsPerInch_(ScreenPixelsPerInch()) {
   Application = this;
 }
 

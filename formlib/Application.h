@@ -46,6 +46,10 @@ class TApplication {
   }
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
 
+  // The screen's vertical pixels per inch, read once as the application starts; the forms scale
+  // to it.
+  int PixelsPerInch() const { return pixelsPerInch_; }
+
   // Shows the MainForm and runs the message loop until the quit request; returns its code.
   int Run();
 
@@ -67,6 +71,7 @@ class TApplication {
   std::unique_ptr<StartupMessages> startupMessages_;
   std::unique_ptr<QtApplication> qt_;
   std::unique_ptr<TerminationSignals> terminationSignals_;
+  int pixelsPerInch_;
   // Declared last so that the forms go before the window system.
   std::vector<OwnedForm> forms_;
 };

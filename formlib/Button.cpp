@@ -1,14 +1,13 @@
-// TButton on QPushButton.
+// TButton on ButtonWidget, a QPushButton.
 #include "formlib/Button.h"
 
-#include <QPushButton>
-
+#include "formlib/ButtonWidget.h"
 #include "formlib/Form.h"
 
 TButton::TButton(TForm& owner)
-    : TWinControl(owner, new QPushButton(owner.Handle()), Surface::Button),
-      button_(static_cast<QPushButton*>(Handle())) {
-  button_->setAutoDefault(false);
+    : TWinControl(owner, new ButtonWidget(owner.ClientHandle()), Surface::Button),
+      button_(static_cast<ButtonWidget*>(Handle())) {
+  button_->onFocusIn = [this] { TakeFocus(); };
   QObject::connect(button_, &QPushButton::clicked, button_, [this] { Dispatch(OnClick); });
 }
 
@@ -17,3 +16,5 @@ std::string TButton::Caption() const { return button_->text().toStdString(); }
 void TButton::SetCaption(const std::string& caption) {
   button_->setText(QString::fromStdString(caption));
 }
+
+void TButton::ActiveChanged(bool active) { button_->setDefault(active); }

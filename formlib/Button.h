@@ -1,11 +1,12 @@
-// TButton: a push button with a click event.
+// TButton: a push button with a click event; while it has the focus it looks like the default
+// button and answers Enter.
 #pragma once
 
 #include <string>
 
 #include "formlib/Control.h"
 
-class QPushButton;
+class ButtonWidget;
 
 class TButton final : public TWinControl {
  public:
@@ -14,9 +15,12 @@ class TButton final : public TWinControl {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
-  // A mouse click, or Space while the button has the focus.
+  // A mouse click, or Space or Enter while the button has the focus.
   TNotifyEvent OnClick;
 
  private:
-  QPushButton* button_;
+  // The heavier border of the default button goes with the focus.
+  void ActiveChanged(bool active) override;
+
+  ButtonWidget* button_;
 };

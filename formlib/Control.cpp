@@ -34,6 +34,7 @@ TControl::TControl(TForm& owner, QWidget* widget, Surface surface)
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   widget_->setGeometry(left, top, width, height);
+  owner_.UpdateScrollExtent();
 }
 
 int TControl::Left() const { return widget_->x(); }
@@ -42,7 +43,10 @@ int TControl::Width() const { return widget_->width(); }
 int TControl::Height() const { return widget_->height(); }
 
 bool TControl::Visible() const { return widget_->isVisibleTo(widget_->window()); }
-void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+void TControl::SetVisible(bool visible) {
+  widget_->setVisible(visible);
+  owner_.UpdateScrollExtent();
+}
 bool TControl::Enabled() const { return widget_->isEnabledTo(widget_->window()); }
 void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
@@ -59,15 +63,20 @@ void TControl::SetFont(const TFont& font) {
   QPalette palette = widget_->palette();
   palette.setColor(RolesOf(surface_).text, ToQColor(font.Color));
   widget_->setPalette(palette);
+  FontChanged();
 }
 
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
   if (cursor == TCursor::crDefault) {
-    widget_->unsetCursor();
+    widget_->unsetCursor();  // an edit field's text cursor stays
   } else {
-    widget_->setCursor(ToQtCursorShape(cursor));
+    widget_->setCursor(ToQCursor(cursor));
   }
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(QString::fromStdString(name));
 }
 
 void TControl::Dispatch(const TNotifyEvent& handler) {
@@ -85,3 +94,5 @@ void TWinControl::SetTabOrder(int tabOrder) {
   tabOrder_ = tabOrder;
   Owner().UpdateTabChain();
 }
+
+bool TWinControl::TakeFocus() { return Owner().Activate(*this); }

@@ -1,8 +1,9 @@
-// The common base of the window's controls: bounds, visibility, colour, font, cursor and the
-// dispatch of their events to the program's handlers.
+// The common base of the window's controls: bounds, visibility, colour, font, cursor, accessible
+// name and the dispatch of their events to the program's handlers.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "formlib/Graphics.h"
 
@@ -51,9 +52,15 @@ class TControl : public TObject {
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
 
+  // What a screen reader announces for the control; nothing on the screen shows it.
+  void SetAccessibleName(const std::string& name);
+
  protected:
-  // The widget is a child of the form's window, which owns it.
+  // The widget is a child of the form's client area, which owns it.
   TControl(TForm& owner, QWidget* widget, Surface surface);
+
+  // The font has changed: a control whose size follows its font adjusts it here.
+  virtual void FontChanged() {}
 
   // Runs a handler of the program inside the error guard, with this control as Sender.
   void Dispatch(const TNotifyEvent& handler);
@@ -77,6 +84,15 @@ class TWinControl : public TControl {
  protected:
   TWinControl(TForm& owner, QWidget* widget, Surface surface);
 
+  // For the widget, when it receives the focus: the control becomes the form's active control.
+  // True when it was not already, that is when the focus enters it; false when the focus comes
+  // back to it as its window is activated again.
+  bool TakeFocus();
+
  private:
+  friend class TForm;
+  // The control has become, or stopped being, the form's active control.
+  virtual void ActiveChanged(bool /*active*/) {}
+
   int tabOrder_ = 0;
 };

@@ -1,11 +1,12 @@
-// TEdit: a single-line edit field with a change event.
+// TEdit: a single-line edit field with a change event. Its height follows its font, and entering
+// it by the keyboard selects its whole text.
 #pragma once
 
 #include <string>
 
 #include "formlib/Control.h"
 
-class QLineEdit;
+class EditWidget;
 
 class TEdit final : public TWinControl {
  public:
@@ -19,5 +20,8 @@ class TEdit final : public TWinControl {
   TNotifyEvent OnChange;
 
  private:
-  QLineEdit* edit_;
+  // The font's line height plus the sunken border's allowance of eight thin-border heights.
+  void FontChanged() override;
+
+  EditWidget* edit_;
 };

@@ -1,45 +1,26 @@
-// TForm on a top-level QWidget.
+// TForm on a top-level FormWindow.
 #include "formlib/Form.h"
 
-#include <QCloseEvent>
 #include <QPalette>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "formlib/Application.h"
-#include "formlib/Control.h"
+#include "formlib/FormWindow.h"
 #include "formlib/QtGraphics.h"
+#include "formlib/Scaling.h"
+#include "formlib/ScrollingClient.h"
 
-namespace {
-
-// The window of a form. Closing the main form (close button, Alt+F4, the window manager's
-// close) requests the end of the program and leaves the window as it is until the loop ends;
-// any other form just hides.
-class FormWindow final : public QWidget {
- public:
-  explicit FormWindow(const TForm& form) : form_(form) {}
-
- protected:
-  void closeEvent(QCloseEvent* event) override {
-    if (Application != nullptr && Application->MainForm() == &form_) {
-      event->ignore();
-      RequestQuit();
-    } else {
-      event->accept();
-    }
-  }
-
- private:
-  const TForm& form_;
-};
-
-}  // namespace
-
-TForm::TForm() : window_(std::make_unique<FormWindow>(*this)) {
-  window_->setAutoFillBackground(true);
-}
+TForm::TForm() : window_(std::make_unique<FormWindow>(*this)) {}
 
 TForm::~TForm() = default;
+
+QWidget* TForm::Handle() const { return window_.get(); }
+
+QWidget* TForm::ClientHandle() const { return window_->Client().Surface(); }
 
 std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
 
@@ -48,15 +29,18 @@ void TForm::SetCaption(const std::string& caption) {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-  window_->move(left, top);
-  window_->resize(width, height);
+  window_->SetOuterBounds(QRect(left, top, width, height));
 }
 
 void TForm::SetColor(TColor color) {
-  QPalette palette = window_->palette();
-  palette.setColor(QPalette::Window, ToQColor(color));
-  window_->setPalette(palette);
+  for (QWidget* widget : {Handle(), ClientHandle()}) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    widget->setPalette(palette);
+  }
 }
+
+void TForm::SetFont(const TFont& font) { font_ = font; }
 
 bool TForm::Visible() const { return window_->isVisible(); }
 
@@ -74,11 +58,56 @@ void TForm::Show() {
   }
 }
 
+void TForm::ScaleToScreen() {
+  const int pixelsPerInch = Application->PixelsPerInch();
+  font_.Height = FormFontHeightOnScreen(font_.Height, pixelsPerInch);
+  ScaleControls(MeasureTextHeight(), pixelsPerInch);
+}
+
+int TForm::MeasureTextHeight() const { return TextCellHeight(font_); }
+
+void TForm::ScaleControls(int textHeight, int pixelsPerInch) {
+  if (textHeight == kDesignTextHeight) {
+    return;
+  }
+  for (const auto& control : controls_) {
+    const ControlBounds bounds = ScaledBounds(
+        {control->Left(), control->Top(), control->Width(), control->Height()}, textHeight);
+    TFont font = control->Font();
+    font.Height = ScaledFontHeight(font.Height, textHeight, pixelsPerInch);
+    control->SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+    // An edit field's height then follows its new font.
+    control->SetFont(font);
+  }
+}
+
 void TForm::UpdateTabChain() {
   const std::vector<TWinControl*> cycle = TabCycle();
   for (std::size_t i = 1; i < cycle.size(); ++i) {
     QWidget::setTabOrder(cycle[i - 1]->Handle(), cycle[i]->Handle());
   }
+}
+
+void TForm::UpdateScrollExtent() {
+  QSize extent(0, 0);
+  for (const auto& control : controls_) {
+    if (control->Visible()) {
+      extent = extent.expandedTo(
+          QSize(control->Left() + control->Width(), control->Top() + control->Height()));
+    }
+  }
+  window_->Client().SetExtent(extent);
+}
+
+bool TForm::Activate(TWinControl& control) {
+  if (activeControl_ == &control) {
+    return false;
+  }
+  if (TWinControl* previous = std::exchange(activeControl_, &control)) {
+    previous->ActiveChanged(false);
+  }
+  control.ActiveChanged(true);
+  return true;
 }
 
 std::vector<TWinControl*> TForm::TabCycle() const {

@@ -1,4 +1,5 @@
-// TForm: a top-level window that owns its controls and keeps their tab cycle.
+// TForm: a top-level window that owns its controls, keeps their tab cycle and active control,
+// scrolls them when it is too small for them, and scales them to the screen.
 #pragma once
 
 #include <memory>
@@ -8,8 +9,8 @@
 #include "formlib/Control.h"
 #include "formlib/Graphics.h"
 
+class FormWindow;
 class QWidget;
-class TWinControl;
 
 class TForm : public TObject {
  public:
@@ -22,9 +23,14 @@ class TForm : public TObject {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
-  // The window's outer top-left corner on the screen and the size of its client area.
+  // The window's outer top-left corner on the screen and its outer size, frame and title bar
+  // included, as the window manager reports them.
   void SetBounds(int left, int top, int width, int height);
+  // The background of the client area.
   void SetColor(TColor color);
+  // The window's own font: no control takes it, but the scaling to the screen is measured in it.
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
 
   bool Visible() const;
   // Shows and activates the window; the focus goes to the first control in tab order that
@@ -40,17 +46,40 @@ class TForm : public TObject {
     return inserted;
   }
 
-  // The Qt widget of the window, parent of every control's widget; for the form library and
-  // its tests.
-  QWidget* Handle() const { return window_.get(); }
+  // The control that holds the focus, or last held it while the window was active; null until
+  // one has taken it.
+  TWinControl* ActiveControl() const { return activeControl_; }
+
+  // Scales the window as built to the screen: on a screen of other than 96 pixels per inch the
+  // window's font follows the screen, the height of "0" in it is measured, and the controls are
+  // scaled by it. The window's own position and size stay.
+  void ScaleToScreen();
+  // The height in pixels of the text "0" in the window's font.
+  int MeasureTextHeight() const;
+  // Scales every control, in its order of creation, by textHeight / 13: its rectangle, and its
+  // font through its size in points on a screen of pixelsPerInch. Nothing changes at 13.
+  void ScaleControls(int textHeight, int pixelsPerInch);
+
+  // The Qt widget of the window; for the form library and its tests.
+  QWidget* Handle() const;
+  // The Qt widget that the controls are placed on, within the window's scrolled client area.
+  QWidget* ClientHandle() const;
 
   // Links the focusable controls in the order of their TabOrder.
   void UpdateTabChain();
+  // Fits the client area's scroll range to the visible controls' extent.
+  void UpdateScrollExtent();
 
  private:
+  friend class TWinControl;
+  // Makes control the active control; false when it already was.
+  bool Activate(TWinControl& control);
+
   std::vector<TWinControl*> TabCycle() const;
 
+  TFont font_;
+  TWinControl* activeControl_ = nullptr;
   // Declared before the window so that the window and its widgets go first.
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::unique_ptr<QWidget> window_;
+  std::unique_ptr<FormWindow> window_;
 };

@@ -2,7 +2,10 @@
 #include "formlib/QtGraphics.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
+
+#include "formlib/HSplitCursor.h"
 
 namespace {
 
@@ -41,14 +44,16 @@ QFont ToQFont(const TFont& font) {
   return converted;
 }
 
-Qt::CursorShape ToQtCursorShape(TCursor cursor) {
+QCursor ToQCursor(TCursor cursor) {
   switch (cursor) {
     case TCursor::crHelp:
-      return Qt::WhatsThisCursor;
+      return QCursor(Qt::WhatsThisCursor);
     case TCursor::crHSplit:
-      return Qt::SplitHCursor;
+      return HSplitCursor();
     case TCursor::crDefault:
       break;
   }
-  return Qt::ArrowCursor;
+  return QCursor(Qt::ArrowCursor);
 }
+
+int TextCellHeight(const TFont& font) { return QFontMetrics(ToQFont(font)).height(); }

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QFont>
-#include <Qt>
 
 #include "formlib/Graphics.h"
 
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
-Qt::CursorShape ToQtCursorShape(TCursor cursor);
+QCursor ToQCursor(TCursor cursor);
+
+// The height of a line of text in the font, whatever its characters: the character cell, ascent
+// plus descent, internal leading included.
+int TextCellHeight(const TFont& font);

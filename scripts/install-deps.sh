@@ -3,7 +3,7 @@
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev fonts-cantarell fonts-dejavu-core)
+packages=(g++ cmake make qt6-base-dev fonts-cantarell)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libclang-rt-14-dev
              xvfb xauth xdotool xclip x11-utils libx11-dev locales imagemagick openbox

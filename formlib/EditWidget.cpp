@@ -1,0 +1,34 @@
+// The Qt widget of an edit field.
+#include "formlib/EditWidget.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <limits>
+
+EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
+  // No limit of the field's own: a longer text scrolls sideways within it.
+  setMaxLength(std::numeric_limits<int>::max());
+}
+
+void EditWidget::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  const bool entered = onFocusIn && onFocusIn();
+  // Entered by the mouse, the caret goes where the click was.
+  if (entered && event->reason() != Qt::MouseFocusReason) {
+    selectAll();
+  }
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+  const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      cursorBackward(extend);
+      break;
+    case Qt::Key_Down:
+      cursorForward(extend);
+      break;
+    default:
+      QLineEdit::keyPressEvent(event);
+  }
+}
