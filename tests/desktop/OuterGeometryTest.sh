@@ -7,7 +7,7 @@ readonly program=$1
 unset QT_QPA_PLATFORM
 source "$(dirname "$0")/WindowChecks.sh"
 
-# A desktop session has a runtime folder; Qt looks for it under a window manager.
+# A desktop session has a runtime folder; Qt warns when it has none.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 pids=()
