@@ -68,10 +68,12 @@ void TControl::SetFont(const TFont& font) {
 
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
-  if (cursor == TCursor::crDefault) {
-    widget_->unsetCursor();  // an edit field's text cursor stays
-  } else {
+  if (cursor != TCursor::crDefault) {
     widget_->setCursor(ToQCursor(cursor));
+  } else if (surface_ == Surface::Edit) {
+    widget_->setCursor(Qt::IBeamCursor);  // the text cursor that edit fields show
+  } else {
+    widget_->unsetCursor();
   }
 }
 

@@ -1,0 +1,128 @@
+// The window's size and the screen: scroll bars, and nothing else, when the client area shrinks
+// below the visible controls' extent; every control grown by 16/13 when "0" measures 16 pixels.
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "tests/support/RowName.h"
+#include "tests/window/QtPrinters.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+constexpr const char* kControlNames[] = {"Label1", "Label4",  "Label5", "Label2",
+                                         "Label3", "Label6",  "Edit1",  "Button1",
+                                         "Edit2",  "Button2", "Edit3"};
+
+std::map<std::string, QRect> Bounds() {
+  std::map<std::string, QRect> bounds;
+  for (const char* name : kControlNames) bounds[name] = ControlNamed(name).Handle()->geometry();
+  return bounds;
+}
+
+// Where each control stands in the window.
+std::map<std::string, QPoint> PlacesInWindow() {
+  std::map<std::string, QPoint> places;
+  for (const char* name : kControlNames) {
+    places[name] = ControlNamed(name).Handle()->mapTo(Form1->Handle(), QPoint(0, 0));
+  }
+  return places;
+}
+
+struct ShrinkRow {
+  std::string name;
+  QSize client;
+  bool resultShown;
+  bool horizontal;
+  bool vertical;
+};
+
+void PrintTo(const ShrinkRow& row, std::ostream* out) { *out << row.name; }
+
+class ScrollBarTest : public ShownWindowTest, public testing::WithParamInterface<ShrinkRow> {};
+
+TEST_P(ScrollBarTest, AppearWhenTheClientAreaIsSmallerThanTheControls) {
+  const ShrinkRow& row = GetParam();
+  auto* client = Form1->Handle()->findChild<QScrollArea*>();
+  ASSERT_NE(client, nullptr) << "the window has no scrolled client area";
+  if (!row.resultShown) Form1->Edit1->SetText("5");  // any change of N hides the result field
+  const std::map<std::string, QRect> bounds = Bounds();
+  const std::map<std::string, QPoint> places = PlacesInWindow();
+
+  Form1->Handle()->resize(row.client);
+  // The scroll area shows and hides its bars through queued calls.
+  QCoreApplication::sendPostedEvents();
+
+  EXPECT_EQ(client->horizontalScrollBar()->isVisible(), row.horizontal) << "horizontal bar";
+  EXPECT_EQ(client->verticalScrollBar()->isVisible(), row.vertical) << "vertical bar";
+  EXPECT_EQ(Bounds(), bounds) << "a control moved or changed size";
+  EXPECT_EQ(PlacesInWindow(), places) << "a control moved in the window";
+
+  // Scrolled to the end, the far edges of the visible controls meet the client area's.
+  client->horizontalScrollBar()->setValue(client->horizontalScrollBar()->maximum());
+  client->verticalScrollBar()->setValue(client->verticalScrollBar()->maximum());
+  QPoint reach(0, 0);
+  for (const char* name : kControlNames) {
+    const QWidget* widget = ControlNamed(name).Handle();
+    if (widget->isVisible()) {
+      const QPoint corner =
+          widget->mapTo(client->viewport(), QPoint(widget->width(), widget->height()));
+      reach = QPoint(std::max(reach.x(), corner.x()), std::max(reach.y(), corner.y()));
+    }
+  }
+  const QSize shown = client->viewport()->size();
+  if (row.horizontal) {
+    EXPECT_EQ(reach.x(), shown.width()) << "scrolled right to the end";
+  }
+  if (row.vertical) {
+    EXPECT_EQ(reach.y(), shown.height()) << "scrolled down to the end";
+  }
+}
+
+// The visible controls reach x 457 (the result field) or 443 (Label6) and y 257 ("Esci").
+INSTANTIATE_TEST_SUITE_P(
+    Form1, ScrollBarTest,
+    testing::Values(ShrinkRow{"JustLargeEnough", {457, 257}, true, false, false},
+                    ShrinkRow{"NarrowerThanTheResultField", {456, 300}, true, true, false},
+                    ShrinkRow{"LowerThanEsci", {500, 256}, true, false, true},
+                    ShrinkRow{"SmallerBothWays", {300, 200}, true, true, true},
+                    ShrinkRow{"HiddenResultFieldNeedsOnly443", {443, 300}, false, false, false},
+                    ShrinkRow{"NarrowerThanLabel6", {442, 300}, false, true, false}),
+    RowName{});
+
+struct ScaledRow {
+  const char* name;
+  QRect bounds;
+  int fontPixels;
+};
+
+// At 96 pixels per inch: -19 (14 points) becomes -23 and -16 (12 points) -20. An edit field's
+// height follows its new font: bold Cantarell of 23 pixels is 28 high, plus 8.
+constexpr ScaledRow kScaledAt16[] = {
+    {"Label1", {217, 158, 37, 29}, 23}, {"Label4", {236, 20, 149, 29}, 23},
+    {"Label5", {69, 167, 34, 30}, 23},  {"Label2", {20, 207, 251, 29}, 23},
+    {"Label3", {128, 59, 409, 30}, 23}, {"Label6", {118, 98, 427, 30}, 23},
+    {"Edit1", {108, 158, 80, 36}, 23},  {"Button1", {364, 148, 139, 40}, 20},
+    {"Edit2", {266, 197, 296, 36}, 23}, {"Button2", {49, 286, 90, 30}, 23},
+    {"Edit3", {256, 148, 80, 36}, 23},
+};
+
+TEST_F(WindowTest, ZeroMeasuring16PixelsGrowsEveryControlBy16Over13) {
+  Form1->ScaleControls(16, 96);
+  ShowForm1();
+
+  for (const ScaledRow& row : kScaledAt16) {
+    const QWidget* widget = ControlNamed(row.name).Handle();
+    EXPECT_EQ(widget->geometry(), row.bounds) << row.name << " bounds";
+    EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), row.fontPixels) << row.name << " font";
+  }
+  EXPECT_EQ(Form1->Handle()->frameGeometry(), QRect(203, 179, 492, 326))
+      << "the window's own bounds scaled";
+}
+
+}  // namespace
