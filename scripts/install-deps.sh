@@ -7,7 +7,7 @@ packages=(g++ cmake make qt6-base-dev fonts-cantarell)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libclang-rt-14-dev
              xvfb xauth xdotool xclip x11-utils libx11-dev locales imagemagick openbox
-             desktop-file-utils)
+             desktop-file-utils llvm)
 fi
 
 missing=()
