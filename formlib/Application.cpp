@@ -36,6 +36,8 @@ TApplication::TApplication(const std::string& programName, TStartupFailure onSta
                                           })),
       terminationSignals_(std::make_unique<TerminationSignals>()),
       pixelsPerInch_(ScreenPixelsPerInch()) {
+  // Lets the desktop match the program's windows to its installed entry and icon.
+  QGuiApplication::setDesktopFileName(QString::fromStdString(programName_));
   Application = this;
 }
 
