@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build -DBUILD_TESTING=OFF -DSURIETTIVE_BENCHMARKS=OFF
+cmake -S . -B build -DSURIETTIVE_WINDOW=ON -DBUILD_TESTING=OFF -DSURIETTIVE_BENCHMARKS=OFF
 cmake --build build -j"$(nproc)"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
