@@ -158,7 +158,7 @@ DecimalForm ShownDigits(const DecimalForm& eighteen) {
   const char firstDropped = kept < eighteen.digits.size() ? eighteen.digits[kept] : '0';
   if (firstDropped >= '5') {
     if (!RoundedUp(shown.digits)) {
-      shown.digits = "1";
+      shown.digits.assign(1, '1');  // not = "1": GCC 12 at -O3 warns falsely (-Wrestrict)
       ++shown.exponent;
     }
   } else {

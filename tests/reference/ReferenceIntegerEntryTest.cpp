@@ -92,7 +92,8 @@ const MessageCase kMessageCases[] = {
     {"percent conversion kept", "%s%d", "'%s%d' is not a valid integer value"},
     {"blanks kept", "  x ", "'  x ' is not a valid integer value"},
     {"4065 characters quoted", std::string(4065, 'x'),
-     "'" + std::string(4065, 'x') + "' is not a valid integer value"},
+     // Appended rather than "'" + std::string(...): GCC 12 at -O3 warns falsely (-Wrestrict).
+     std::string("'").append(4065, 'x') + "' is not a valid integer value"},
     {"4066 characters", std::string(4066, 'x'), "Format result longer than 4096 characters"},
     {"4065 characters of two bytes each",
      [] {
