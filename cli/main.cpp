@@ -1,7 +1,9 @@
 // suriettive-count: the count command without a window, on the N and M texts of the command line.
+#include <cerrno>
 #include <cstdio>
-#include <string_view>
+#include <cstring>
 
+#include "cli/CommandLine.h"
 #include "counting/CountCommand.h"
 #include "counting/Errors.h"
 #include "text/DecimalSymbol.h"
@@ -10,24 +12,40 @@ namespace {
 
 constexpr int kCounted = 0;
 constexpr int kCountFailed = 1;
+constexpr int kWriteFailed = 1;
 constexpr int kWrongUsage = 2;
 
-constexpr char kUsage[] = "Usage: suriettive-count NTEXT MTEXT\n";
+constexpr char kProgramName[] = "suriettive-count";
 
 constexpr char kHelp[] =
-    "Usage: suriettive-count NTEXT MTEXT\n"
-    "\n"
-    "Counts the surjective functions from a set of N elements onto a set of M elements, as the\n"
+    "Usage: suriettive-count [OPTION]... [--] NTEXT MTEXT\n"
+    "Count the surjective functions from a set of N elements onto a set of M elements, as the\n"
     "calculator's button CONTEGGIA does, with NTEXT and MTEXT as the texts of its N and M\n"
     "fields (for example 3, -7, $FF or '  42').\n"
     "\n"
-    "On success it prints the text of the result field and exits with 0. When a text is not an\n"
-    "integer, or the count overflows, it prints the message of the error box on standard error\n"
-    "and exits with 1. Wrong usage exits with 2.\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the program's version and exit\n"
+    "  --             end the options: every argument after it is a text\n"
     "\n"
-    "The decimal separator of counts from 10^15 on comes from LC_NUMERIC (LC_ALL, LANG).\n";
+    "An argument that begins with a single '-', such as -5, is a text, not an option.\n"
+    "\n"
+    "On success the text of the result field is printed and the exit code is 0. When a text\n"
+    "is not an integer or the count overflows, the message of the error box goes to standard\n"
+    "error and the exit code is 1, as it is when the result cannot be written. Wrong usage\n"
+    "exits with 2.\n"
+    "\n"
+    "The decimal separator of counts from 10^15 on comes from LC_NUMERIC (LC_ALL, LANG).\n"
+    "The manual page suriettive-count(1) says more.\n";
 
-int Count(const char* nText, const char* mText) {
+constexpr char kVersion[] = "suriettive-count (suriettive) " SURIETTIVE_VERSION
+                            "\n"
+                            "Copyright (C) 2026 The suriettive authors\n"
+                            "License MIT: <https://opensource.org/license/mit>\n"
+                            "This is free software: you are free to change and redistribute it.\n"
+                            "There is NO WARRANTY, to the extent permitted by law.\n";
+
+int Count(const std::string& nText, const std::string& mText) {
+  ReadDecimalSymbol();
   CountFormModel form;
   form.Edit1.text = nText;
   form.Edit3.text = mText;
@@ -41,17 +59,38 @@ int Count(const char* nText, const char* mText) {
   return kCounted;
 }
 
+int Run(const CommandLine& line) {
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::fputs(kHelp, stdout);
+      return kCounted;
+    case CommandLine::Action::Version:
+      std::fputs(kVersion, stdout);
+      return kCounted;
+    case CommandLine::Action::WrongUsage:
+      std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,
+                   line.problem.c_str(), kProgramName);
+      return kWrongUsage;
+    case CommandLine::Action::Count:
+      break;
+  }
+  return Count(line.texts[0], line.texts[1]);
+}
+
+// A result that could not be written (a full disk, a closed pipe) must not pass for success.
+int CloseStandardOutput(int exitCode) {
+  const bool failedBefore = std::ferror(stdout) != 0;
+  const bool failedOnClose = std::fclose(stdout) != 0;
+  if (!failedBefore && !failedOnClose) {
+    return exitCode;
+  }
+  // Only the close says why; an earlier failure's reason is no longer known.
+  const char* reason = failedOnClose ? std::strerror(errno) : nullptr;
+  std::fprintf(stderr, "%s: write error%s%s\n", kProgramName, reason != nullptr ? ": " : "",
+               reason != nullptr ? reason : "");
+  return kWriteFailed;
+}
+
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::fputs(kHelp, stdout);
-    return kCounted;
-  }
-  if (argc != 3) {
-    std::fputs(kUsage, stderr);
-    return kWrongUsage;
-  }
-  ReadDecimalSymbol();
-  return Count(argv[1], argv[2]);
-}
+int main(int argc, char* argv[]) { return CloseStandardOutput(Run(ReadCommandLine(argc, argv))); }

@@ -1,31 +1,49 @@
 # Runs suriettive-count once and compares its standard output, standard error and exit code.
-# -DPROGRAM=path -DARGUMENT_COUNT=0|1|2 -DN_TEXT=... -DM_TEXT=...
-# -DEXPECTED_OUTPUT=... -DEXPECTED_ERROR=... -DEXPECTED_EXIT=...
+# -DPROGRAM=path -DARGUMENT_COUNT=n -DARGUMENT_0=... -DARGUMENT_<n-1>=...
+# -DEXPECTED_OUTPUT=... or -DEXPECTED_OUTPUT_MATCHES=regex, -DEXPECTED_ERROR=... -DEXPECTED_EXIT=...
+# -DOUTPUT_FILE=path sends standard output there instead (/dev/full for a write error).
 # Texts are given without their final newline; an empty expected text means no output at all.
-if(ARGUMENT_COUNT EQUAL 0)
-  execute_process(COMMAND "${PROGRAM}"
-                  OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE exit)
-elseif(ARGUMENT_COUNT EQUAL 1)
-  execute_process(COMMAND "${PROGRAM}" "${N_TEXT}"
-                  OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE exit)
-else()
-  execute_process(COMMAND "${PROGRAM}" "${N_TEXT}" "${M_TEXT}"
-                  OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE exit)
+# Each argument goes in as a bracket argument, so that an empty one or one holding a semicolon
+# stays one argument.
+set(arguments "")
+set(shown_arguments "")
+if(ARGUMENT_COUNT GREATER 0)
+  math(EXPR last "${ARGUMENT_COUNT} - 1")
+  foreach(index RANGE ${last})
+    string(APPEND arguments " [==[${ARGUMENT_${index}}]==]")
+    string(APPEND shown_arguments " '${ARGUMENT_${index}}'")
+  endforeach()
 endif()
+if(OUTPUT_FILE)
+  set(output_capture "OUTPUT_FILE [==[${OUTPUT_FILE}]==]")
+else()
+  set(output_capture "OUTPUT_VARIABLE output")
+endif()
+set(output "")
+cmake_language(EVAL CODE "execute_process(COMMAND [==[${PROGRAM}]==]${arguments}
+                          ${output_capture} ERROR_VARIABLE error RESULT_VARIABLE exit)")
 
 foreach(stream output error)
   string(TOUPPER "EXPECTED_${stream}" expected_name)
+  string(REPLACE "\n" "\\n" actual_shown "${${stream}}")
+  if(DEFINED ${expected_name}_MATCHES)
+    if(NOT "${${stream}}" MATCHES "${${expected_name}_MATCHES}")
+      message(FATAL_ERROR "suriettive-count${shown_arguments}: ${stream} was [${actual_shown}], "
+                          "expected to match [${${expected_name}_MATCHES}]")
+    endif()
+    continue()
+  endif()
   set(expected "${${expected_name}}")
   if(NOT expected STREQUAL "")
     string(APPEND expected "\n")
   endif()
   if(NOT "${${stream}}" STREQUAL "${expected}")
-    string(REPLACE "\n" "\\n" actual_shown "${${stream}}")
     string(REPLACE "\n" "\\n" expected_shown "${expected}")
-    message(FATAL_ERROR "'${N_TEXT}' '${M_TEXT}': ${stream} was [${actual_shown}], "
+    message(FATAL_ERROR "suriettive-count${shown_arguments}: ${stream} was [${actual_shown}], "
                         "expected [${expected_shown}]")
   endif()
 endforeach()
 if(NOT exit STREQUAL "${EXPECTED_EXIT}")
-  message(FATAL_ERROR "'${N_TEXT}' '${M_TEXT}': exit code ${exit}, expected ${EXPECTED_EXIT}")
+  message(FATAL_ERROR "suriettive-count${shown_arguments}: exit code ${exit}, "
+                      "expected ${EXPECTED_EXIT}")
 endif()
