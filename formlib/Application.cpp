@@ -36,8 +36,6 @@ TApplication::TApplication(const std::string& programName, TStartupFailure onSta
                                           })),
       terminationSignals_(std::make_unique<TerminationSignals>()),
       pixelsPerInch_(ScreenPixelsPerInch()) {
-  // Lets the desktop match the program's windows to its installed entry and icon.
-  QGuiApplication::setDesktopFileName(QString::fromStdString(programName_));
   Application = this;
 }
 
@@ -59,6 +57,10 @@ void TApplication::SetTitle(const std::string& title) {
 
 void TApplication::SetIcon(const std::string& resourceName) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromStdString(resourceName)));
+}
+
+void TApplication::SetDesktopFileName(const std::string& desktopEntryId) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntryId));
 }
 
 int TApplication::Run() {

@@ -35,6 +35,9 @@ class TApplication {
   void SetTitle(const std::string& title);
   // The program icon, from the compiled-in resource of that name; also every window's icon.
   void SetIcon(const std::string& resourceName);
+  // The installed desktop entry's name without ".desktop": the desktop matches the program's
+  // windows to that entry and its icon.
+  void SetDesktopFileName(const std::string& desktopEntryId);
 
   // Creates a form and stores it in reference; the first form created is the MainForm. The
   // application owns its forms and destroys them, resetting reference, before it goes.

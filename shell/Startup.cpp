@@ -32,6 +32,7 @@ void PrintStartupFailure(const std::string& reason) {
 void SetUpApplication(TApplication& application, const std::string& executablePath) {
   application.SetTitle(ApplicationTitleFromPath(executablePath));
   application.SetIcon("MAINICON");
+  application.SetDesktopFileName(SURIETTIVE_APP_ID);
   application.OnError = HandleError;
   application.OnSettingChange = ReadDecimalSymbol;
 }

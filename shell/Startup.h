@@ -9,7 +9,8 @@ class TApplication;
 inline constexpr int kStartupFailureExitCode = 217;
 
 // Gives the application object what the frame sets: the title derived from executablePath,
-// the icon "MAINICON", the error hook and the settings-change notice.
+// the icon "MAINICON", the installed desktop entry's name, the error hook and the
+// settings-change notice.
 void SetUpApplication(TApplication& application, const std::string& executablePath);
 
 // Everything after the floating-point setting: DecimalSymbol, the application object, Form1,

@@ -1,5 +1,6 @@
-// Start-up: the program icon, and a start-up that fails (no display to connect to) ending the
-// real program with exit code 217 and one line on standard error, never with Qt's abort.
+// Start-up: the program icon, the desktop entry's name, and a start-up that fails (no display to
+// connect to) ending the real program with exit code 217 and one line on standard error, never with
+// Qt's abort.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +21,11 @@ constexpr int kPatienceMilliseconds = 10000;
 TEST_F(FrameTest, ProgramIconIsThe32By32MainIcon) {
   EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)))
       << "the icon \"MAINICON\" did not load";
+}
+
+// The desktop finds the program's entry, and with it the menu's icon, by this name.
+TEST_F(FrameTest, DesktopFileNameIsTheInstalledEntry) {
+  EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), SURIETTIVE_APP_ID);
 }
 
 struct FailureCase {
