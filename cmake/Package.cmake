@@ -15,17 +15,20 @@ set(CPACK_PACKAGE_NAME suriettive)
 set(CPACK_PACKAGE_VENDOR "The suriettive authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripLikeDebian.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for the number of surjective functions")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A small desktop calculator for one question of combinatorics: how many functions from a "
-    "set A of N elements onto a set B of M elements leave no element of B out. It computes the "
-    "inclusion-exclusion sum in 80-bit x87 extended floating point, rounded exactly as that "
-    "format rounds, and shows counts below 10^15 in plain digits, larger ones in a scientific "
-    "form with the locale's decimal separator. The window's texts are Italian.\n"
-    "The package holds the window program suriettive and the command suriettive-count, which "
-    "prints the same count for the N and M given on its command line.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Lines of at most 80 characters, as Debian's tools show them; an empty line parts paragraphs.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "A small desktop calculator for one question of combinatorics: how many"
+       "functions from a set A of N elements onto a set B of M elements leave no"
+       "element of B out. It computes the inclusion-exclusion sum in 80-bit x87"
+       "extended floating point, rounded exactly as that format rounds, and shows"
+       "counts below 10^15 in plain digits, larger ones in a scientific form with"
+       "the locale's decimal separator. The window's texts are Italian."
+       ""
+       "The package holds the window program suriettive and the command"
+       "suriettive-count, which prints the same count for the N and M given on its"
+       "command line.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SURIETTIVE_PACKAGE_MAINTAINER}")

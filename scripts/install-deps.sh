@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with --tests, testing) needs.
-# Safe to run again: it installs only what is missing.
+# Installs the Debian packages that building (and, with --tests, testing; with --package,
+# packaging) needs. Safe to run again: it installs only what is missing, through sudo when not
+# run as root.
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev fonts-cantarell)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libclang-rt-14-dev
              xvfb xauth xdotool xclip x11-utils libx11-dev locales imagemagick openbox
-             desktop-file-utils llvm)
+             desktop-file-utils llvm appstream librsvg2-bin)
+fi
+if [[ "${1:-}" == "--package" ]]; then
+  packages+=(dpkg-dev file lintian)
 fi
 
 missing=()
@@ -17,10 +21,15 @@ for package in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
+as_root=()
 if [[ $(id -u) -ne 0 ]]; then
-  echo "Missing packages: ${missing[*]}; run this script as root to install them." >&2
-  exit 1
+  if ! command -v sudo >/dev/null; then
+    echo "Missing packages: ${missing[*]}; run this script as root to install them." >&2
+    exit 1
+  fi
+  as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends "${missing[@]}"
+echo "Installing the missing Debian packages: ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y --no-install-recommends "${missing[@]}"
