@@ -15,9 +15,14 @@ if [[ "${1:-}" == "--package" ]]; then
 fi
 
 missing=()
+native=$(dpkg --print-architecture)
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == installed ]] || missing+=("$package")
+  # A name without ":arch" wants the machine's own architecture (or none); another architecture's
+  # copy of the package does not count.
+  wanted="$native|all"
+  [[ $package == *:* ]] && wanted=${package##*:}
+  status=$(dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$package" 2>/dev/null || true)
+  grep -Eqx "($wanted) installed" <<<"$status" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
