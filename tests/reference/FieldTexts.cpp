@@ -43,7 +43,7 @@ std::vector<std::string> BoundaryTexts() {
           std::string text = std::string(blanks) + std::string(sign);
           // Leading zeros go after "$" in the hexadecimal form.
           if (number.starts_with('$')) {
-            text += "$" + std::string(zeros) + std::string(number.substr(1));
+            text.append("$").append(zeros).append(number.substr(1));
           } else {
             text += std::string(zeros) + std::string(number);
           }
@@ -82,9 +82,10 @@ std::vector<std::string> AssembledTexts() {
 std::vector<std::string> LongTexts() {
   std::vector<std::string> texts;
   for (std::size_t length = 4060; length <= 4070; ++length) {
-    texts.push_back(std::string(length - 1, '0') + "7");         // valid: leading zeros
-    texts.push_back(std::string(length - 2, ' ') + "42");        // valid: leading blanks
-    texts.push_back("$" + std::string(length - 3, '0') + "ff");  // valid hexadecimal
+    texts.push_back(std::string(length - 1, '0') + "7");   // valid: leading zeros
+    texts.push_back(std::string(length - 2, ' ') + "42");  // valid: leading blanks
+    // Built by appending: "$" + std::string(...) makes GCC 12 at -O3 warn falsely (-Wrestrict).
+    texts.push_back(std::string("$").append(length - 3, '0') + "ff");  // valid hexadecimal
     texts.push_back(std::string(length, 'x'));
     texts.push_back(std::string(length - 1, '0') + "x");
     texts.push_back(std::string(length - 2, '0') + "1 ");
@@ -94,7 +95,7 @@ std::vector<std::string> LongTexts() {
     texts.push_back(Repeat("%s", length / 2) + (length % 2 == 1 ? "%" : ""));
     // Characters of two, three and four bytes: the limit counts characters.
     texts.push_back(Repeat("\xC3\xA9", length));
-    texts.push_back("1" + Repeat("\xE2\x82\xAC", length - 1));
+    texts.push_back(std::string("1").append(Repeat("\xE2\x82\xAC", length - 1)));
     texts.push_back(Repeat("\xF0\x9F\x98\x80", length - 1) + "5");
     texts.push_back(Repeat("7", length - 1) + "\xC3\xA9");
   }
