@@ -64,10 +64,13 @@ TEST_F(ErrorBoxOnScreenTest, ShortMessageKeepsTheBoxThatQtLaysOut) {
                              << ", Qt's own " << expected.width() << "x" << expected.height();
 }
 
+// Whether the text must scroll on screens up to 1024x768 (the offscreen platform's is 800x600).
+enum class Scrolling { Never, Always, WhereTaller };
+
 struct LongRow {
   std::string name;
   std::string nText;
-  bool scrolls;  // on the offscreen platform's 800x600 screen
+  Scrolling scrolling;
 };
 
 void PrintTo(const LongRow& row, std::ostream* out) { *out << row.name; }
@@ -99,6 +102,7 @@ TEST_P(LongMessageTest, WrapsWithinTheScreenAndKeepsOkInSight) {
   int idealWidth = 0;
   int viewportWidth = 0;
   int downwardsRange = 0;
+  int hiddenHeight = 0;  // of the text beyond the view's height
 
   const std::optional<SeenBox> seen = CountFailing(row.nText, [&](QMessageBox& box) {
     available = box.screen()->availableGeometry();
@@ -113,6 +117,8 @@ TEST_P(LongMessageTest, WrapsWithinTheScreenAndKeepsOkInSight) {
       idealWidth = static_cast<int>(view->document()->idealWidth());
       viewportWidth = view->viewport()->width();
       downwardsRange = view->verticalScrollBar()->maximum();
+      hiddenHeight =
+          static_cast<int>(view->document()->size().height()) - view->viewport()->height();
     }
   });
 
@@ -127,16 +133,21 @@ TEST_P(LongMessageTest, WrapsWithinTheScreenAndKeepsOkInSight) {
       << " leaves the screen's " << available.width() << "x" << available.height();
   EXPECT_EQ(sidewaysRange, 0) << "the text scrolls sideways instead of wrapping";
   EXPECT_LE(idealWidth, viewportWidth) << "a line is wider than the view";
-  EXPECT_EQ(downwardsRange > 0, row.scrolls) << "scroll range " << downwardsRange;
+  EXPECT_GE(downwardsRange, hiddenHeight) << "part of the text cannot be scrolled to";
+  if (row.scrolling != Scrolling::WhereTaller) {
+    EXPECT_EQ(downwardsRange > 0, row.scrolling == Scrolling::Always)
+        << "scroll range " << downwardsRange;
+  }
   EXPECT_TRUE(okShown) << "OK is not within the box";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     NText, LongMessageTest,
     testing::Values(LongRow{"OneWordOfTheLongestLength", Repeated("1234567890", kLongestShownText),
-                            true},
-                    LongRow{"BlanksOfTheLongestLength", Repeated("12 ", kLongestShownText), true},
-                    LongRow{"TwoLinesLong", Repeated("1234567890", 100), false}),
+                            Scrolling::Always},
+                    LongRow{"BlanksOfTheLongestLength", Repeated("12 ", kLongestShownText),
+                            Scrolling::WhereTaller},
+                    LongRow{"TwoLinesLong", Repeated("1234567890", 100), Scrolling::Never}),
     RowName{});
 
 TEST_F(ErrorBoxOnScreenTest, MinimisedBoxComesBackUntilOk) {
