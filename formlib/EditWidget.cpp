@@ -5,9 +5,13 @@
 #include <QKeyEvent>
 #include <limits>
 
+#include "formlib/SingleLinePaste.h"
+
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
   // No limit of the field's own: a longer text scrolls sideways within it.
   setMaxLength(std::numeric_limits<int>::max());
+  // Owned by the field: what is pasted or dropped keeps only its first line.
+  new SingleLinePaste(*this);
 }
 
 void EditWidget::focusInEvent(QFocusEvent* event) {

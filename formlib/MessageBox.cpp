@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <vector>
 
+#include "formlib/Application.h"
+#include "formlib/MessageBoxWindow.h"
+
 namespace {
 
 constexpr unsigned kIconMask = 0x000000F0;
@@ -62,15 +65,19 @@ QMessageBox::Icon IconOf(unsigned flags) {
   return (flags & kIconMask) == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon;
 }
 
+// The window that owns the box: the program's main window, which stands for the program.
+QWidget* OwnerWindow() {
+  const TForm* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
+  return mainForm != nullptr ? mainForm->Handle() : nullptr;
+}
+
 }  // namespace
 
 int ModalMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   // Destroyed in reverse: the box goes, the windows are enabled, then activated and focused.
   const RestoredActivation activation;
   const DisabledWindows disabled;
-  QMessageBox box(IconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
+  MessageBoxWindow box(IconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
+                       OwnerWindow());
   return box.exec() == QMessageBox::Ok ? IDOK : 0;
 }

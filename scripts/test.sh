@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the main build, then the
-# core under AddressSanitizer and UndefinedBehaviorSanitizer with its fuzz targets (Clang).
+# whole program, its window tests and real-window tests included, under AddressSanitizer and
+# UndefinedBehaviorSanitizer with the core's fuzz targets (Clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ cmake -S . -B build -DSURIETTIVE_WINDOW=ON -DBUILD_TESTING=ON -DSURIETTIVE_BENCH
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs"
 
-CC=clang CXX=clang++ cmake -S . -B build-sanitize -DSURIETTIVE_WINDOW=OFF \
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -DSURIETTIVE_WINDOW=ON \
   -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_SANITIZE=ON -DSURIETTIVE_FUZZ=ON -DSURIETTIVE_WERROR=ON
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j"$jobs"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on a bare X server (no window manager), driven with real X events: the window's
 # title and place, the error box for an empty field, the window unreachable while the box is open,
-# the count of 3 onto 2 copied out of the result field as a user would, and the three ends of the
-# program (Esci, the window manager's close, SIGTERM), each with exit code 0.
+# the count of 3 onto 2 copied out of the result field as a user would, pasted lines of which the
+# fields keep the first (Ctrl+V, the middle button), and the three ends of the program (Esci, the
+# window manager's close, SIGTERM), each with exit code 0.
 # Usage (under xvfb-run): RealWindowTest.sh PROGRAM SEND-CLOSE
 set -euo pipefail
 readonly program=$1 send_close=$2
@@ -78,6 +79,16 @@ expect_result_copied() {
   echo "ok: the result field shows $1"
 }
 
+# What a user gets by clicking into a field, selecting all and copying.
+expect_field_copied() {
+  local -r what=$1 expected=$2
+  click "$3" "$4"
+  xdotool key ctrl+a ctrl+c
+  eventually prints "$expected" clipboard_text ||
+    fail "$what: the field copied \"$seen\", expected \"$expected\""
+  echo "ok: $what leaves \"$expected\""
+}
+
 start
 title=$(xdotool getwindowname "$window")
 [[ $title == "$main_title" ]] || fail "the window is titled \"$title\", expected \"$main_title\""
@@ -100,6 +111,16 @@ click "${m_field[@]}"
 xdotool type 2
 click "${conteggia[@]}"
 expect_result_copied 6
+
+printf '12\n34\n' | xclip -selection clipboard
+click "${n_field[@]}"
+xdotool key ctrl+a ctrl+v
+expect_field_copied "pasting two lines into the N field" 12 "${n_field[@]}"
+click "${m_field[@]}"
+xdotool key ctrl+a BackSpace
+printf '5\n6\n' | xclip -selection primary
+xdotool mousemove --window "$window" "${m_field[@]}" click 2
+expect_field_copied "the middle button's paste of two lines into the M field" 5 "${m_field[@]}"
 click "${esci[@]}"
 expect_exit_zero "\"Esci\" after a count"
 

@@ -66,6 +66,7 @@ TEST_P(ErrorBoxTest, ShowsMessageWithPeriod) {
   EXPECT_EQ(seen->icon, QMessageBox::Critical);
   EXPECT_EQ(seen->buttonCount, 1);
   EXPECT_TRUE(seen->onlyOk) << "the one button is not OK";
+  EXPECT_TRUE(seen->okEnabled) << "OK could not be pressed";
   EXPECT_EQ(seen->modality, Qt::ApplicationModal);
   EXPECT_FALSE(formEnabledWhileOpen) << "the form could be reached while the box was open";
   EXPECT_TRUE(form.Handle()->isEnabled()) << "the form stayed disabled after OK";

@@ -30,17 +30,20 @@ std::optional<SeenBox> PressOkOnBoxDuring(const std::function<void()>& action,
     if (box == nullptr || !box->isVisible()) {
       return;
     }
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
     seen = SeenBox{box->text(),
                    box->windowTitle(),
                    box->icon(),
                    box->textFormat(),
                    box->windowModality(),
                    static_cast<int>(box->buttons().size()),
-                   box->standardButtons() == QMessageBox::Ok};
+                   box->standardButtons() == QMessageBox::Ok,
+                   ok != nullptr && ok->isEnabled(),
+                   box->parentWidget()};
     if (whileOpen) {
       whileOpen(*box);
     }
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    if (ok != nullptr && ok->isEnabled()) {
       QTest::mouseClick(ok, Qt::LeftButton);
     } else {
       box->reject();  // a box without OK still has to go, so that the test can fail

@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,10 +34,13 @@ struct SeenBox {
   Qt::WindowModality modality = Qt::NonModal;
   int buttonCount = 0;
   bool onlyOk = false;
+  bool okEnabled = false;
+  const QWidget* owner = nullptr;
 };
 
 // Runs action; when a program-modal QMessageBox opens, describes it, runs whileOpen with it and
-// presses its OK button. Returns the box that was seen, if any.
+// presses its OK button (a box whose OK cannot be pressed is rejected, so that the test goes on
+// to fail). Returns the box that was seen, if any.
 std::optional<SeenBox> PressOkOnBoxDuring(const std::function<void()>& action,
                                           const std::function<void(QMessageBox&)>& whileOpen = {});
 

@@ -58,6 +58,8 @@ TEST_F(MainWindowFrameTest, EmptyNFieldIsReportedAndResultFieldStaysShown) {
   ASSERT_TRUE(seen) << "no box for an empty N field";
   EXPECT_EQ(seen->text.toStdString(), "'' is not a valid integer value.");
   EXPECT_EQ(seen->caption.toStdString(), kExpectedTitle);
+  EXPECT_EQ(seen->owner, Form1->Handle()) << "the box does not belong to the main window";
+  EXPECT_TRUE(seen->okEnabled) << "the disabled main window disabled the box it owns";
   EXPECT_TRUE(Form1->Edit2->Visible());
   EXPECT_TRUE(Form1->Handle()->isEnabled());
 }
