@@ -10,6 +10,7 @@ if [[ "${1:-}" == "--tests" ]]; then
              xvfb xauth xdotool xclip x11-utils libx11-dev locales imagemagick openbox
              desktop-file-utils llvm)
   packages+=(x11-xserver-utils)  # xrdb, for a desktop that sets Xft.dpi
+  packages+=(dbus-daemon at-spi2-core python3-pyatspi)  # a screen reader's view of the window
 fi
 
 missing=()
