@@ -1,6 +1,6 @@
-// The Qt widget of an edit field, in its sunken border: it selects its whole text when the focus
-// enters it other than by the mouse, and Up and Down move the caret as in any one-line field. Used
-// inside the form library only.
+// The Qt widget of an edit field: it selects its whole text when the focus enters it other than
+// by the mouse, and Up and Down move the caret as in any one-line field. Used inside the form
+// library only.
 #pragma once
 
 #include <QLineEdit>
@@ -21,6 +21,6 @@ class EditWidget final : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // The text as the line edit draws it, inside the sunken border.
+  // The text as the line edit draws it, inside the sunken border that the field draws itself.
   void paintEvent(QPaintEvent* event) override;
 };

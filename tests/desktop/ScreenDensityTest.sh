@@ -2,7 +2,8 @@
 # The real program on a bare X server (no window manager) at the desktop's density: Xft.dpi when
 # the desktop sets it, else the screen's size. Whatever the density, the window stands at 203,179
 # with 492x326 pixels, while "CONTEGGIA" stands at 296 * T / 13; and the result field's sunken
-# border, not Label2's aqua, is drawn at its bottom-left corner.
+# border, not Label2's aqua, is drawn at its bottom-left corner; and the error box, as any dialog,
+# grows with the desktop's font.
 # Usage (under xvfb-run with -noreset, so that the X resources outlive each client):
 #   ScreenDensityTest.sh PROGRAM
 set -euo pipefail
@@ -65,6 +66,22 @@ check_density() {
   echo "ok: $name: \"CONTEGGIA\" begins at x $left"
 }
 
+# The height of the error box for the empty fields, opened by "CONTEGGIA" at X,Y and dismissed.
+error_box_height() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  local box
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$(basename "$program")\$" |
+    head -n1) || true
+  [[ -n $box ]] || fail "no error box appeared"
+  xwininfo -id "$box" | awk '/^ *Height:/ { print $NF }'
+  eventually has_focus "$box" || fail "the error box never took the keyboard focus"
+  xdotool key Return
+  eventually is_gone "$box" || fail "the error box stayed open"
+}
+
+has_focus() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
+is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
 stop() {
   kill "$pid"
   wait "$pid" 2>/dev/null || true
@@ -81,8 +98,13 @@ corner=$(pixel 216 190)
 [[ $corner == "$(pixel 456 160)" ]] ||
   fail "the result field's bottom-left corner ($corner) is not the light of its border"
 echo "ok: the result field's border is drawn at its bottom-left corner"
+height_at_96=$(error_box_height 300 136)
 stop
 check_density "Xft.dpi 120" 120 271 203 387 178
+height_at_120=$(error_box_height 390 178)
+((height_at_120 > height_at_96)) ||
+  fail "the error box is $height_at_120 high at Xft.dpi 120, $height_at_96 at 96"
+echo "ok: the error box grows with the desktop's font: $height_at_96 high at 96, $height_at_120 at 120"
 stop
 check_density "no Xft.dpi, a 120-dpi screen" none 217 163 387 178
 stop
