@@ -65,6 +65,18 @@ constexpr FormDescription TFORM1 = {
 };
 // clang-format on
 
+// The label beside each field names it for a screen reader.
+struct FieldLabel {
+  TLabel* TForm1::*label;
+  TEdit* TForm1::*field;
+};
+
+constexpr FieldLabel kFieldLabels[] = {
+    {&TForm1::Label5, &TForm1::Edit1},  // "N="
+    {&TForm1::Label1, &TForm1::Edit3},  // "M="
+    {&TForm1::Label2, &TForm1::Edit2},  // "N° Funnz. Suriettive ="
+};
+
 // What the count command needs of an edit field.
 class EditField final : public CountField {
  public:
@@ -111,6 +123,9 @@ TForm1::TForm1() {
           }
         },
         description.field);
+  }
+  for (const FieldLabel& pair : kFieldLabels) {
+    (this->*pair.label)->SetFocusControl(*(this->*pair.field));
   }
   ScaleToScreen();
   // The handlers are wired last, so that none runs while the window is built.

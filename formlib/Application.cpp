@@ -3,26 +3,14 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QWidget>
-#include <cmath>
 
 #include "formlib/QtApplication.h"
-#include "formlib/Scaling.h"
+#include "formlib/ScreenDensity.h"
 #include "formlib/StartupMessages.h"
 #include "formlib/TerminationSignals.h"
 
 TApplication* Application = nullptr;
-
-namespace {
-
-int ScreenPixelsPerInch() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInchY()))
-                           : kDesignPixelsPerInch;
-}
-
-}  // namespace
 
 TApplication::TApplication(const std::string& programName, TStartupFailure onStartupFailure)
     : programName_(programName),

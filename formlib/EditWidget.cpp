@@ -3,15 +3,26 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <limits>
 
 #include "formlib/SingleLinePaste.h"
+#include "formlib/SunkenBorder.h"
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
   // No limit of the field's own: a longer text scrolls sideways within it.
   setMaxLength(std::numeric_limits<int>::max());
   // Owned by the field: what is pasted or dropped keeps only its first line.
   new SingleLinePaste(*this);
+  // The field draws its own sunken border instead of the style's frame; the text stays inside it.
+  setFrame(false);
+  setTextMargins(kSunkenBorderWidth, kSunkenBorderWidth, kSunkenBorderWidth, kSunkenBorderWidth);
+}
+
+void EditWidget::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  DrawSunkenBorder(painter, rect(), palette());
 }
 
 void EditWidget::focusInEvent(QFocusEvent* event) {

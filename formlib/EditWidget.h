@@ -8,6 +8,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QPaintEvent;
 
 class EditWidget final : public QLineEdit {
  public:
@@ -20,4 +21,6 @@ class EditWidget final : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The text as the line edit draws it, inside the sunken border that the field draws itself.
+  void paintEvent(QPaintEvent* event) override;
 };

@@ -1,6 +1,8 @@
 // The top-level window of a form.
 #include "formlib/FormWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QResizeEvent>
@@ -8,7 +10,22 @@
 #include "formlib/Application.h"
 #include "formlib/ScrollingClient.h"
 
+namespace {
+
+// A screen reader meets a form as a top-level frame, named by its caption; Qt would offer a plain
+// widget as a mere filler.
+QAccessibleInterface* AccessibleFormWindow(const QString& /*className*/, QObject* object) {
+  if (auto* window = dynamic_cast<FormWindow*>(object)) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 FormWindow::FormWindow(const TForm& form) : form_(form), client_(new ScrollingClient(this)) {
+  static const bool accessible = (QAccessible::installFactory(AccessibleFormWindow), true);
+  static_cast<void>(accessible);
   setAutoFillBackground(true);
 }
 

@@ -23,3 +23,5 @@ std::string TLabel::Caption() const { return label_->text().toStdString(); }
 void TLabel::SetCaption(const std::string& caption) {
   label_->setText(QString::fromStdString(caption));
 }
+
+void TLabel::SetFocusControl(TWinControl& control) { label_->setBuddy(control.Handle()); }

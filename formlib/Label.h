@@ -6,6 +6,7 @@
 #include "formlib/Control.h"
 
 class QLabel;
+class TWinControl;
 
 class TLabel final : public TControl {
  public:
@@ -13,6 +14,9 @@ class TLabel final : public TControl {
 
   std::string Caption() const;
   void SetCaption(const std::string& caption);
+  // The control that the label names: a screen reader announces the control by the label's
+  // caption. Nothing on the screen changes.
+  void SetFocusControl(TWinControl& control);
 
  private:
   QLabel* label_;

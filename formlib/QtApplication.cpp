@@ -7,8 +7,20 @@
 #include "formlib/Application.h"
 #include "formlib/ErrorGuard.h"
 
+namespace {
+
+// One pixel of a form is one pixel of the screen: Qt's own device-pixel scaling, which would grow
+// and move every window on a dense screen, is turned off before Qt reads its setting, and the
+// forms scale themselves to the screen's pixels per inch.
+int& WithToolkitScalingOff(int& argc) {
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  return argc;
+}
+
+}  // namespace
+
 QtApplication::QtApplication(int& argc, char** argv, std::function<void()> onLocaleChange)
-    : QApplication(argc, argv), onLocaleChange_(std::move(onLocaleChange)) {
+    : QApplication(WithToolkitScalingOff(argc), argv), onLocaleChange_(std::move(onLocaleChange)) {
   // The main form's close requests the end itself; the loop never ends by a window closing.
   setQuitOnLastWindowClosed(false);
 }

@@ -5,10 +5,13 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev fonts-cantarell)
+packages+=(libxcb1-dev)  # the desktop's X resources (Xft.dpi)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libclang-rt-14-dev
              xvfb xauth xdotool xclip x11-utils libx11-dev locales imagemagick openbox
              desktop-file-utils llvm appstream librsvg2-bin)
+  packages+=(x11-xserver-utils)  # xrdb, for a desktop that sets Xft.dpi
+  packages+=(dbus-daemon at-spi2-core python3-pyatspi)  # a screen reader's view of the window
 fi
 if [[ "${1:-}" == "--package" ]]; then
   packages+=(dpkg-dev file lintian)

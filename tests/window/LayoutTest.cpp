@@ -1,9 +1,10 @@
 // The window as it opens: each of the eleven controls against the stored layout, the window's
-// title, outer bounds and background, the captions drawn whole in Cantarell, and the result field
-// covering the end of its label.
+// title, outer bounds and background, the captions drawn whole in Cantarell, the edit fields'
+// sunken borders, and the result field covering the end of its label.
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,7 +142,6 @@ TEST_P(ConstructionTest, ControlIsBuiltAsStored) {
     EXPECT_EQ(label->textFormat(), Qt::PlainText) << "label reads markup";
   }
   if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-    EXPECT_TRUE(edit->hasFrame()) << "edit field without its sunken border";
     EXPECT_FALSE(edit->isReadOnly()) << "edit field read-only";
     EXPECT_EQ(edit->echoMode(), QLineEdit::Normal) << "edit field hides its text";
     EXPECT_EQ(edit->maxLength(), std::numeric_limits<int>::max()) << "edit field limits its text";
@@ -193,6 +193,53 @@ TEST_F(WindowTest, EveryCaptionIsDrawnWholeInCantarell) {
         << name << ": caption " << text.width() << " x " << text.height() << " in "
         << widget->width() << " x " << widget->height();
   }
+}
+
+struct BorderPixel {
+  const char* where;
+  QPoint (*at)(QSize field);
+  QPalette::ColorRole role;
+};
+
+// The classic sunken border: an outer ring dark at the top and left and light at the bottom and
+// right, an inner ring in the shadow and midlight colours; the bottom and right lines run the full
+// length, so the corners are square and take their colours.
+constexpr BorderPixel kBorderPixels[] = {
+    {"outer top-left corner", [](QSize) { return QPoint(0, 0); }, QPalette::Dark},
+    {"outer top edge", [](QSize f) { return QPoint(f.width() / 2, 0); }, QPalette::Dark},
+    {"outer left edge", [](QSize f) { return QPoint(0, f.height() / 2); }, QPalette::Dark},
+    {"outer bottom-left corner", [](QSize f) { return QPoint(0, f.height() - 1); },
+     QPalette::Light},
+    {"outer top-right corner", [](QSize f) { return QPoint(f.width() - 1, 0); }, QPalette::Light},
+    {"outer bottom-right corner", [](QSize f) { return QPoint(f.width() - 1, f.height() - 1); },
+     QPalette::Light},
+    {"outer bottom edge", [](QSize f) { return QPoint(f.width() / 2, f.height() - 1); },
+     QPalette::Light},
+    {"inner top-left corner", [](QSize) { return QPoint(1, 1); }, QPalette::Shadow},
+    {"inner left edge", [](QSize f) { return QPoint(1, f.height() / 2); }, QPalette::Shadow},
+    {"inner bottom-left corner", [](QSize f) { return QPoint(1, f.height() - 2); },
+     QPalette::Midlight},
+    {"inner top-right corner", [](QSize f) { return QPoint(f.width() - 2, 1); },
+     QPalette::Midlight},
+    {"inner right edge", [](QSize f) { return QPoint(f.width() - 2, f.height() / 2); },
+     QPalette::Midlight},
+    {"text area", [](QSize) { return QPoint(2, 2); }, QPalette::Base},
+};
+
+TEST_F(ShownWindowTest, EditFieldsHaveTheSunkenBorderWithSquareCorners) {
+  const QImage window = Form1->Handle()->grab().toImage();
+  for (const char* name : {"Edit1", "Edit2", "Edit3"}) {
+    const QWidget* field = ControlNamed(name).Handle();
+    const QPoint origin = field->mapTo(Form1->Handle(), QPoint(0, 0));
+    for (const BorderPixel& pixel : kBorderPixels) {
+      const QPoint at = origin + pixel.at(field->size());
+      EXPECT_EQ(QColor(window.pixel(at)), QColor(field->palette().color(pixel.role).rgb()))
+          << name << ": " << pixel.where << " at " << at.x() << "," << at.y();
+    }
+  }
+  // Where the rounded frame of the style let Label2's aqua through.
+  EXPECT_NE(QColor(window.pixel(216, 190)), QColor(0, 255, 255))
+      << "Label2 shows at the result field's bottom-left corner";
 }
 
 TEST_F(ShownWindowTest, ResultFieldCoversTheEndOfLabel2WhileShown) {
