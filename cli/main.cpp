@@ -10,9 +10,10 @@
 
 namespace {
 
-constexpr int kCounted = 0;
-constexpr int kCountFailed = 1;
-constexpr int kWriteFailed = 1;
+// Exit codes: done (a count, the help or the version); a rejected text, an overflow or a write
+// error; wrong usage.
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
 constexpr int kWrongUsage = 2;
 
 constexpr char kProgramName[] = "suriettive-count";
@@ -53,20 +54,20 @@ int Count(const std::string& nText, const std::string& mText) {
     form.Button1Click();
   } catch (const Exception& error) {
     std::fprintf(stderr, "%s.\n", error.what());
-    return kCountFailed;
+    return kFailed;
   }
   std::printf("%s\n", form.Edit2.text.c_str());
-  return kCounted;
+  return kDone;
 }
 
 int Run(const CommandLine& line) {
   switch (line.action) {
     case CommandLine::Action::Help:
       std::fputs(kHelp, stdout);
-      return kCounted;
+      return kDone;
     case CommandLine::Action::Version:
       std::fputs(kVersion, stdout);
-      return kCounted;
+      return kDone;
     case CommandLine::Action::WrongUsage:
       std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,
                    line.problem.c_str(), kProgramName);
@@ -88,7 +89,7 @@ int CloseStandardOutput(int exitCode) {
   const char* reason = failedOnClose ? std::strerror(errno) : nullptr;
   std::fprintf(stderr, "%s: write error%s%s\n", kProgramName, reason != nullptr ? ": " : "",
                reason != nullptr ? reason : "");
-  return kWriteFailed;
+  return kFailed;
 }
 
 }  // namespace
