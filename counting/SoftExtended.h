@@ -64,7 +64,8 @@ class SoftExtended {
   }
 
  private:
-  using Wide = unsigned __int128;
+  // GCC and Clang give every 64-bit target this type; __extension__ keeps -Wpedantic quiet.
+  __extension__ typedef unsigned __int128 Wide;
 
   static constexpr std::int32_t kBias = 16383;
   static constexpr std::uint16_t kSpecialField = 0x7FFF;
