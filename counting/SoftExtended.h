@@ -157,8 +157,17 @@ class SoftExtended {
                      static_cast<std::uint64_t>(significand));
   }
 
+  // Neither operand zero, denormal, infinite or NaN: the count's every operation.
+  static bool BothNormal(SoftExtended a, SoftExtended b) {
+    return static_cast<std::uint16_t>(a.ExponentField() - 1) < kSpecialField - 1 &&
+           static_cast<std::uint16_t>(b.ExponentField() - 1) < kSpecialField - 1;
+  }
+
   static SoftExtended Multiply(SoftExtended a, SoftExtended b) {
     const bool negative = a.Negative() != b.Negative();
+    if (BothNormal(a, b)) [[likely]] {
+      return MultiplyNormalized(negative, Unpack(a), Unpack(b));
+    }
     if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
     if (a.ExponentField() == kSpecialField || b.ExponentField() == kSpecialField) {
       return a.IsZero() || b.IsZero() ? DefaultNaN() : Infinity(negative);
@@ -168,6 +177,10 @@ class SoftExtended {
     Unpacked y = Unpack(b);
     x.Normalize();
     y.Normalize();
+    return MultiplyNormalized(negative, x, y);
+  }
+
+  static SoftExtended MultiplyNormalized(bool negative, Unpacked x, Unpacked y) {
     // The exact product, from 2^126 to below 2^128.
     Wide product = static_cast<Wide>(x.significand) * y.significand;
     std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
@@ -181,6 +194,9 @@ class SoftExtended {
 
   static SoftExtended Divide(SoftExtended a, SoftExtended b) {
     const bool negative = a.Negative() != b.Negative();
+    if (BothNormal(a, b)) [[likely]] {
+      return DivideNormalized(negative, Unpack(a), Unpack(b));
+    }
     if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
     if (a.ExponentField() == kSpecialField) {
       return b.ExponentField() == kSpecialField ? DefaultNaN() : Infinity(negative);
@@ -192,6 +208,10 @@ class SoftExtended {
     Unpacked y = Unpack(b);
     x.Normalize();
     y.Normalize();
+    return DivideNormalized(negative, x, y);
+  }
+
+  static SoftExtended DivideNormalized(bool negative, Unpacked x, Unpacked y) {
     // A quotient from 2^63 to below 2^64, and where the remainder puts the exact one between
     // it and the next: the sticky information that RoundPack needs.
     std::int32_t exponent = x.exponent - y.exponent + kBias;
@@ -202,7 +222,9 @@ class SoftExtended {
     }
     const Wide dividend = static_cast<Wide>(x.significand) << shift;
     const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
-    const auto remainder = static_cast<std::uint64_t>(dividend % y.significand);
+    // One 128-bit division: the remainder from the quotient, not from a second one.
+    const auto remainder =
+        static_cast<std::uint64_t>(dividend - static_cast<Wide>(quotient) * y.significand);
     std::uint64_t extra = 0;
     if (remainder != 0) {
       const std::uint64_t rest = y.significand - remainder;
