@@ -8,12 +8,19 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libclang-rt-14-dev
              xvfb xauth xdotool xclip x11-utils libx11-dev locales imagemagick openbox
              desktop-file-utils llvm)
+  # The aarch64 cross-build and its tests under qemu (scripts/test-aarch64.sh).
+  packages+=(g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
 fi
 
+# A name without an architecture means the machine's own (or an architecture-independent
+# package), also where the arm64 one is installed beside it.
+native=$(dpkg --print-architecture)
 missing=()
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == installed ]] || missing+=("$package")
+  wanted="installed ($native|all)"
+  [[ "$package" == *:* ]] && wanted="installed ${package#*:}"
+  dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$package" 2>/dev/null |
+    grep -Eqx "$wanted" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
@@ -22,5 +29,8 @@ if [[ $(id -u) -ne 0 ]]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  dpkg --add-architecture arm64
+fi
 apt-get update
 apt-get install -y --no-install-recommends "${missing[@]}"

@@ -6,6 +6,7 @@
 
 #include "tests/reference/ExtendedBits.h"
 #include "tests/reference/RealText.h"
+#include "tests/reference/Samples.h"
 #include "tests/support/ExtendedValues.h"
 
 namespace reference {
@@ -143,12 +144,12 @@ std::vector<Extended> NearTieValues() {
 std::vector<Extended> RandomPatterns() {
   std::vector<Extended> values;
   std::mt19937_64 random(1332);
-  for (int k = 0; k < 100000; ++k) {
+  for (int k = 0; k < Samples(100000); ++k) {
     const auto field = static_cast<std::uint16_t>(1 + random() % (kSpecialField - 1));
     values.push_back(ExtendedFrom(ExtendedBits{random() % 2 == 0, field, kIntegerBit | random()}));
   }
   // Most counts are far from the ends of the range: the same again near the whole numbers.
-  for (int k = 0; k < 100000; ++k) {
+  for (int k = 0; k < Samples(100000); ++k) {
     const auto field = static_cast<std::uint16_t>(16383 - 4 + random() % 72);
     values.push_back(ExtendedFrom(ExtendedBits{random() % 4 == 0, field, kIntegerBit | random()}));
   }
