@@ -119,6 +119,36 @@ class SoftExtended {
     return x >> count | ((x << (128 - count)) != 0 ? 1 : 0);
   }
 
+  // high:low divided by divisor, where high < divisor and divisor has its top bit set, so that
+  // the quotient fits 64 bits: two steps of 32-bit digits, each a 64-bit division corrected at
+  // most twice (Knuth's algorithm D as Hacker's Delight writes it), much quicker than a general
+  // 128-bit division on machines that have no instruction for one.
+  static std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                  std::uint64_t& remainder) {
+    constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+    const std::uint64_t divisorHigh = divisor >> 32;
+    const std::uint64_t divisorLow = divisor & (kDigit - 1);
+    const std::uint64_t lowHigh = low >> 32;
+    const std::uint64_t lowLow = low & (kDigit - 1);
+    // Each digit of the quotient from the two leading digits of what is left, and corrected.
+    const auto digit = [&](std::uint64_t left, std::uint64_t next) {
+      std::uint64_t estimate = left / divisorHigh;
+      std::uint64_t rest = left - estimate * divisorHigh;
+      while (estimate >= kDigit || estimate * divisorLow > kDigit * rest + next) {
+        --estimate;
+        rest += divisorHigh;
+        if (rest >= kDigit) break;
+      }
+      return estimate;
+    };
+    const std::uint64_t quotientHigh = digit(high, lowHigh);
+    // Taken modulo 2^64: the true value is below the divisor.
+    const std::uint64_t left = high * kDigit + lowHigh - quotientHigh * divisor;
+    const std::uint64_t quotientLow = digit(left, lowLow);
+    remainder = left * kDigit + lowLow - quotientLow * divisor;
+    return quotientHigh * kDigit + quotientLow;
+  }
+
   // The one rounding: significand . extra x 2^(exponent - kBias - 63), with the integer bit of
   // significand set unless the value is a denormal or zero, rounded to 64 bits, ties to even.
   // Below the normal range the value is first shifted onto the denormal grid; a result that
@@ -221,10 +251,10 @@ class SoftExtended {
       --exponent;
     }
     const Wide dividend = static_cast<Wide>(x.significand) << shift;
-    const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
-    // One 128-bit division: the remainder from the quotient, not from a second one.
-    const auto remainder =
-        static_cast<std::uint64_t>(dividend - static_cast<Wide>(quotient) * y.significand);
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient =
+        DivideWide(static_cast<std::uint64_t>(dividend >> 64), static_cast<std::uint64_t>(dividend),
+                   y.significand, remainder);
     std::uint64_t extra = 0;
     if (remainder != 0) {
       const std::uint64_t rest = y.significand - remainder;
