@@ -2,7 +2,7 @@
 # Runs suriettive-count on every pair of field texts in EXAMPLES, with "." and with "," as the
 # decimal separator, and compares what it prints and its exit codes with GOLDEN, which the x87
 # build wrote: every build, x87 or software, on any machine, must give exactly these.
-# Usage: CountExamples.sh EXAMPLES GOLDEN LOCALE_DIR PROGRAM [EMULATOR ARGUMENT...]
+# Usage: CountExamples.sh EXAMPLES GOLDEN LOCALE_DIR [EMULATOR ARGUMENT...] PROGRAM
 # With WRITE_GOLDEN=1 it writes GOLDEN instead of comparing.
 set -euo pipefail
 
