@@ -10,6 +10,40 @@
 #include <cstdint>
 #include <utility>
 
+namespace soft_extended {
+
+// high:low divided by divisor, where high < divisor and divisor has its top bit set, so that
+// the quotient fits 64 bits: two steps of 32-bit digits, each a 64-bit division corrected at
+// most twice (Knuth's algorithm D as Hacker's Delight writes it), much quicker than a general
+// 128-bit division, on every machine the same.
+inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                std::uint64_t& remainder) {
+  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+  const std::uint64_t divisorHigh = divisor >> 32;
+  const std::uint64_t divisorLow = divisor & (kDigit - 1);
+  const std::uint64_t lowHigh = low >> 32;
+  const std::uint64_t lowLow = low & (kDigit - 1);
+  // Each digit of the quotient from the two leading digits of what is left, and corrected.
+  const auto digit = [&](std::uint64_t left, std::uint64_t next) {
+    std::uint64_t estimate = left / divisorHigh;
+    std::uint64_t rest = left - estimate * divisorHigh;
+    while (estimate >= kDigit || estimate * divisorLow > kDigit * rest + next) {
+      --estimate;
+      rest += divisorHigh;
+      if (rest >= kDigit) break;
+    }
+    return estimate;
+  };
+  const std::uint64_t quotientHigh = digit(high, lowHigh);
+  // Taken modulo 2^64: the true value is below the divisor.
+  const std::uint64_t left = high * kDigit + lowHigh - quotientHigh * divisor;
+  const std::uint64_t quotientLow = digit(left, lowLow);
+  remainder = left * kDigit + lowLow - quotientLow * divisor;
+  return quotientHigh * kDigit + quotientLow;
+}
+
+}  // namespace soft_extended
+
 class SoftExtended {
  public:
   constexpr SoftExtended() = default;  // +0
@@ -43,8 +77,19 @@ class SoftExtended {
 
   // Each rounded once by RoundPack; an overflow gives an infinity, as on the x87 with its
   // overflow exception masked, and the checked operations catch it.
-  friend SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
-  friend SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
+  // Two normal operands, the count's every case, take the short way inline; the rest call out.
+  friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    if (BothNormal(a, b)) [[likely]] {
+      return MultiplyNormalized(a.Negative() != b.Negative(), Unpack(a), Unpack(b));
+    }
+    return Multiply(a, b);
+  }
+  friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    if (BothNormal(a, b)) [[likely]] {
+      return DivideNormalized(a.Negative() != b.Negative(), Unpack(a), Unpack(b));
+    }
+    return Divide(a, b);
+  }
   friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b); }
 
   friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) { return Compare(a, b); }
@@ -119,36 +164,6 @@ class SoftExtended {
     return x >> count | ((x << (128 - count)) != 0 ? 1 : 0);
   }
 
-  // high:low divided by divisor, where high < divisor and divisor has its top bit set, so that
-  // the quotient fits 64 bits: two steps of 32-bit digits, each a 64-bit division corrected at
-  // most twice (Knuth's algorithm D as Hacker's Delight writes it), much quicker than a general
-  // 128-bit division on machines that have no instruction for one.
-  static std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
-                                  std::uint64_t& remainder) {
-    constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
-    const std::uint64_t divisorHigh = divisor >> 32;
-    const std::uint64_t divisorLow = divisor & (kDigit - 1);
-    const std::uint64_t lowHigh = low >> 32;
-    const std::uint64_t lowLow = low & (kDigit - 1);
-    // Each digit of the quotient from the two leading digits of what is left, and corrected.
-    const auto digit = [&](std::uint64_t left, std::uint64_t next) {
-      std::uint64_t estimate = left / divisorHigh;
-      std::uint64_t rest = left - estimate * divisorHigh;
-      while (estimate >= kDigit || estimate * divisorLow > kDigit * rest + next) {
-        --estimate;
-        rest += divisorHigh;
-        if (rest >= kDigit) break;
-      }
-      return estimate;
-    };
-    const std::uint64_t quotientHigh = digit(high, lowHigh);
-    // Taken modulo 2^64: the true value is below the divisor.
-    const std::uint64_t left = high * kDigit + lowHigh - quotientHigh * divisor;
-    const std::uint64_t quotientLow = digit(left, lowLow);
-    remainder = left * kDigit + lowLow - quotientLow * divisor;
-    return quotientHigh * kDigit + quotientLow;
-  }
-
   // The one rounding: significand . extra x 2^(exponent - kBias - 63), with the integer bit of
   // significand set unless the value is a denormal or zero, rounded to 64 bits, ties to even.
   // Below the normal range the value is first shifted onto the denormal grid; a result that
@@ -193,11 +208,8 @@ class SoftExtended {
            static_cast<std::uint16_t>(b.ExponentField() - 1) < kSpecialField - 1;
   }
 
-  static SoftExtended Multiply(SoftExtended a, SoftExtended b) {
+  [[gnu::noinline]] static SoftExtended Multiply(SoftExtended a, SoftExtended b) {
     const bool negative = a.Negative() != b.Negative();
-    if (BothNormal(a, b)) [[likely]] {
-      return MultiplyNormalized(negative, Unpack(a), Unpack(b));
-    }
     if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
     if (a.ExponentField() == kSpecialField || b.ExponentField() == kSpecialField) {
       return a.IsZero() || b.IsZero() ? DefaultNaN() : Infinity(negative);
@@ -222,11 +234,8 @@ class SoftExtended {
                      static_cast<std::uint64_t>(product));
   }
 
-  static SoftExtended Divide(SoftExtended a, SoftExtended b) {
+  [[gnu::noinline]] static SoftExtended Divide(SoftExtended a, SoftExtended b) {
     const bool negative = a.Negative() != b.Negative();
-    if (BothNormal(a, b)) [[likely]] {
-      return DivideNormalized(negative, Unpack(a), Unpack(b));
-    }
     if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
     if (a.ExponentField() == kSpecialField) {
       return b.ExponentField() == kSpecialField ? DefaultNaN() : Infinity(negative);
@@ -253,8 +262,8 @@ class SoftExtended {
     const Wide dividend = static_cast<Wide>(x.significand) << shift;
     std::uint64_t remainder = 0;
     const std::uint64_t quotient =
-        DivideWide(static_cast<std::uint64_t>(dividend >> 64), static_cast<std::uint64_t>(dividend),
-                   y.significand, remainder);
+        soft_extended::DivideWide(static_cast<std::uint64_t>(dividend >> 64),
+                                  static_cast<std::uint64_t>(dividend), y.significand, remainder);
     std::uint64_t extra = 0;
     if (remainder != 0) {
       const std::uint64_t rest = y.significand - remainder;

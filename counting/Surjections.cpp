@@ -3,7 +3,11 @@
 
 #include "counting/ExtendedArithmetic.h"
 
-Extended Power(Extended x, std::int32_t n) {
+namespace {
+
+// Power itself. Declared inline so that it stays inside the count's loop, where the x87 keeps the
+// running sum and coefficient in its registers instead of storing them around a call.
+inline Extended RaisedTo(Extended x, std::int32_t n) {
   Extended result(1);
   if (n <= 0) {
     return Extended(1);
@@ -18,6 +22,10 @@ Extended Power(Extended x, std::int32_t n) {
   } while (n > 0);
   return result;
 }
+
+}  // namespace
+
+Extended Power(Extended x, std::int32_t n) { return RaisedTo(x, n); }
 
 namespace {
 
@@ -52,7 +60,7 @@ Extended Surjections(std::int32_t N, std::int32_t M) {
     if (i > 0) {
       binomial = BinomialStep(binomial, M, i);
     }
-    const Extended power = Power(Extended(M - i), N);
+    const Extended power = RaisedTo(Extended(M - i), N);
     const Extended term = checked::Multiply(checked::Multiply(Extended(s), binomial), power);
     sum = checked::Add(term, sum);
   }

@@ -318,3 +318,24 @@ TEST(SoftExtendedDifferential, IntegersAndWholeNumbers) {
 }
 
 }  // namespace
+
+// The quotient's division by 32-bit digits against the compiler's 128-bit division, on the
+// divisions that the quotient needs.
+TEST(SoftExtendedDifferential, QuotientDigits) {
+  std::mt19937_64 random(128);
+  int mismatches = 0;
+  for (int sample = 0; sample < kSamples; ++sample) {
+    const std::uint64_t divisor = random() | kIntegerBit;
+    const std::uint64_t high = random() % divisor;
+    const std::uint64_t low = random();
+    __extension__ using Wide = unsigned __int128;
+    const Wide dividend = static_cast<Wide>(high) << 64 | low;
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient = soft_extended::DivideWide(high, low, divisor, remainder);
+    if ((quotient != dividend / divisor || remainder != dividend % divisor) && ++mismatches <= 10) {
+      ADD_FAILURE() << std::hex << high << ":" << low << " / " << divisor << ": " << quotient
+                    << " rest " << remainder;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
