@@ -1,6 +1,7 @@
 // Times the count, which carries one binomial product from pass to pass, against the literal
 // algorithm, which recomputes every binomial coefficient from j = 1, and prints how many times
-// faster the count is at each (N, M).
+// faster the count is at each (N, M). Times the same count on the software Extended too, and
+// prints how many times slower it is than the configured Extended (the x87 where there is one).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "counting/Errors.h"
+#include "counting/SoftExtended.h"
 #include "counting/Surjections.h"
 #include "tests/support/LiteralSurjections.h"
 
@@ -33,6 +35,8 @@ const std::vector<CountArguments> kCounts = {{1, 16378, true},
 
 const std::string kSharedName = "Surjections";
 const std::string kLiteralName = "LiteralSurjections";
+const std::string kSoftwareName = "SoftwareSurjections";
+const char* const kConfiguredExtended = SURIETTIVE_EXTENDED_IS_X87 ? "x87" : "software";
 
 std::string Label(const CountArguments& count) {
   return std::to_string(count.N) + "/" + std::to_string(count.M);
@@ -40,9 +44,17 @@ std::string Label(const CountArguments& count) {
 
 Extended LiteralCount(std::int32_t N, std::int32_t M) { return LiteralSurjections(N, M); }
 
+}  // namespace
+
+// The count's own routine, built a second time on the software Extended (bench/CMakeLists.txt).
+SoftExtended SoftwareSurjections(std::int32_t N, std::int32_t M);
+
+namespace {
+
 // A count that overflows is timed up to its EOverflow, as the user waits for it.
-void TimeCount(benchmark::State& state, Extended (*count)(std::int32_t, std::int32_t),
-               std::int32_t N, std::int32_t M) {
+template <class Value>
+void TimeCount(benchmark::State& state, Value (*count)(std::int32_t, std::int32_t), std::int32_t N,
+               std::int32_t M) {
   for (auto _ : state) {
     try {
       benchmark::DoNotOptimize(count(N, M));
@@ -69,7 +81,8 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     std::ostream& out = GetOutputStream();
-    out << "\nLiteral algorithm against the count, both timed in this run:\n";
+    out << "\nLiteral algorithm against the count (" << kConfiguredExtended
+        << " Extended), both timed in this run:\n";
     for (const CountArguments& count : kCounts) {
       const auto shared = seconds_.find(kSharedName + "/" + Label(count));
       const auto literal = seconds_.find(kLiteralName + "/" + Label(count));
@@ -80,6 +93,19 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
           << std::setprecision(3) << literal->second * 1e3 << " ms, count " << shared->second * 1e6
           << " us, ratio " << std::setprecision(0) << literal->second / shared->second << "\n";
     }
+    out << "\nThe count on the software Extended against the " << kConfiguredExtended
+        << " one, both timed in this run:\n";
+    for (const CountArguments& count : kCounts) {
+      const auto shared = seconds_.find(kSharedName + "/" + Label(count));
+      const auto software = seconds_.find(kSoftwareName + "/" + Label(count));
+      if (shared == seconds_.end() || software == seconds_.end()) {
+        continue;
+      }
+      out << "  (" << count.N << ", " << count.M << "): software " << std::fixed
+          << std::setprecision(3) << software->second * 1e6 << " us, " << kConfiguredExtended << " "
+          << shared->second * 1e6 << " us, ratio " << std::setprecision(2)
+          << software->second / shared->second << "\n";
+    }
     ConsoleReporter::Finalize();
   }
 
@@ -89,12 +115,16 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
 
 void RegisterCounts() {
   for (const CountArguments& count : kCounts) {
-    benchmark::RegisterBenchmark((kSharedName + "/" + Label(count)).c_str(), TimeCount,
+    benchmark::RegisterBenchmark((kSharedName + "/" + Label(count)).c_str(), TimeCount<Extended>,
                                  &Surjections, count.N, count.M)
         ->Unit(benchmark::kMicrosecond);
-    auto* literal = benchmark::RegisterBenchmark((kLiteralName + "/" + Label(count)).c_str(),
-                                                 TimeCount, &LiteralCount, count.N, count.M)
-                        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((kSoftwareName + "/" + Label(count)).c_str(),
+                                 TimeCount<SoftExtended>, &SoftwareSurjections, count.N, count.M)
+        ->Unit(benchmark::kMicrosecond);
+    auto* literal =
+        benchmark::RegisterBenchmark((kLiteralName + "/" + Label(count)).c_str(),
+                                     TimeCount<Extended>, &LiteralCount, count.N, count.M)
+            ->Unit(benchmark::kMillisecond);
     if (count.literalTakesSeconds) {
       literal->Iterations(1);
     }

@@ -21,7 +21,7 @@ void CountCommand(const CountField& nField, const CountField& mField, CountField
   const std::int32_t M = IntegerFromText(mField.Text());
   const Extended x = Surjections(N, M);
   std::string resultText = CountToText(x);
-  if (x < 0) {
+  if (x < Extended()) {
     resultText = kNegativeCountText;
   }
   if (resultField.Text() != resultText) {

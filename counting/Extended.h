@@ -1,13 +1,17 @@
-// Extended: the 80-bit x87 format in which every count is computed.
+// Extended: the 80-bit format in which every count is computed. Where long double is the x87
+// format, the processor computes it; elsewhere, or when the build asks for it with
+// SURIETTIVE_SOFT_EXTENDED, our own software does, with the same bits. This is the one place
+// that chooses; nothing else in the program knows which one it runs on.
 #pragma once
 
-#include <limits>
+#include "counting/X87.h"
 
-using Extended = long double;
-
-static_assert(std::numeric_limits<Extended>::is_iec559 &&
-                  std::numeric_limits<Extended>::digits == 64 &&
-                  std::numeric_limits<Extended>::max_exponent == 16384 &&
-                  std::numeric_limits<Extended>::min_exponent == -16381,
-              "Extended needs the x87 80-bit format (64-bit significand, 15-bit exponent); "
-              "this compiler's long double is not that format. Build on x86-64 with GCC or Clang.");
+#if SURIETTIVE_HAS_X87 && !defined(SURIETTIVE_SOFT_EXTENDED)
+#include "counting/X87Extended.h"
+using Extended = X87Extended;
+#define SURIETTIVE_EXTENDED_IS_X87 1
+#else
+#include "counting/SoftExtended.h"
+using Extended = SoftExtended;
+#define SURIETTIVE_EXTENDED_IS_X87 0
+#endif

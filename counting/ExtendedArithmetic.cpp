@@ -1,14 +1,18 @@
 // The overflow exit of the checked Extended operations.
 #include "counting/ExtendedArithmetic.h"
 
-#include <cfenv>
-
 #include "counting/Errors.h"
+
+#if SURIETTIVE_EXTENDED_IS_X87
+#include <cfenv>
+#endif
 
 namespace checked {
 
 void RaiseOverflow() {
+#if SURIETTIVE_EXTENDED_IS_X87
   std::feclearexcept(FE_ALL_EXCEPT);
+#endif
   throw EOverflow();
 }
 

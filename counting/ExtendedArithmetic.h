@@ -2,20 +2,18 @@
 // the count with EOverflow instead of producing an infinity.
 #pragma once
 
-#include <cmath>
-
 #include "counting/Extended.h"
 
 namespace checked {
 
-// Clears the floating-point status flags, so that the next count starts clean, and raises
-// EOverflow.
+// Raises EOverflow; on the x87 it first clears the floating-point status flags, so that the
+// next count starts clean.
 [[noreturn]] void RaiseOverflow();
 
 // The operands of the count are always finite, so an infinite result can only be an overflow
 // of the operation that produced it.
 inline Extended Finite(Extended result) {
-  if (std::isinf(result)) [[unlikely]] {
+  if (IsInfinite(result)) [[unlikely]] {
     RaiseOverflow();
   }
   return result;

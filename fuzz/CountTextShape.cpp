@@ -20,6 +20,14 @@ constexpr long kLargestScientificExponent = 4932;
 constexpr long double kWholeTolerance = 0.5L + 1e-3L;
 constexpr long double kRelativeTolerance = 5.01e-15L;
 
+// The value's magnitude near enough for reading a text back: the fields scaled in long double,
+// whatever format long double has.
+long double ApproximateMagnitude(Extended x) {
+  const int field = x.ExponentField();
+  return std::ldexp(static_cast<long double>(x.Significand()),
+                    (field == 0 ? 1 : field) - 16383 - 63);
+}
+
 bool AllDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -60,15 +68,17 @@ std::string ScientificProblem(long double magnitude, std::string_view number, ch
 }  // namespace
 
 std::string CountTextProblem(Extended x, const std::string& text, char decimalSymbol) {
-  if (std::isinf(x)) return text == "INF" ? "" : "an infinity must read INF";
-  if (std::isnan(x)) return text == "NAN" ? "" : "a NaN must read NAN";
+  const bool special = x.ExponentField() == 0x7FFF;
+  const bool infinite = special && x.Significand() == 0x8000000000000000ull;
+  if (infinite) return text == "INF" ? "" : "an infinity must read INF";
+  if (special) return text == "NAN" ? "" : "a NaN must read NAN";
   if (text.empty() || text.size() > kLongestText) return "length not 1 to 22";
   std::string_view number = text;
   if (number.starts_with('-')) {
-    if (!std::signbit(x)) return "minus sign on a value that is not negative";
+    if (!x.Negative()) return "minus sign on a value that is not negative";
     number.remove_prefix(1);
   }
-  const long double magnitude = std::fabs(x);
+  const long double magnitude = ApproximateMagnitude(x);
   if (number.find('E') != std::string_view::npos) {
     if (magnitude < 999999999999999.49L) return "scientific form below 10^15";
     return ScientificProblem(magnitude, number, decimalSymbol);
@@ -76,7 +86,7 @@ std::string CountTextProblem(Extended x, const std::string& text, char decimalSy
   if (!AllDigits(number)) return "fixed form with a character other than a digit";
   if (magnitude > 999999999999999.51L) return "fixed form from 10^15 on";
   // The minus sign shows from a magnitude of 0.1 on, where the fixed form may read -0.
-  if (std::signbit(x) && magnitude >= 0.1000001L && !text.starts_with('-')) {
+  if (x.Negative() && magnitude >= 0.1000001L && !text.starts_with('-')) {
     return "no minus sign on a negative value of 0.1 or more";
   }
   if (magnitude < 0.0999999L && text.starts_with('-')) return "minus sign below 0.1";

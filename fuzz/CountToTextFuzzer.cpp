@@ -15,21 +15,18 @@ namespace {
 constexpr std::size_t kPatternBytes = 10;
 constexpr std::uint64_t kIntegerBit = 0x8000000000000000ull;
 
-// The first ten bytes are the 80-bit pattern, made canonical: the integer bit is set exactly
-// when the exponent field is not zero, as in every value that arithmetic produces.
+// The first ten bytes are the 80-bit pattern as x86 keeps it (little-endian significand, then
+// sign and exponent), made canonical: the integer bit is set exactly when the exponent field is
+// not zero, as in every value that arithmetic produces.
 Extended ValueFrom(const std::uint8_t* data, std::size_t size) {
   unsigned char bytes[kPatternBytes] = {};
   std::memcpy(bytes, data, std::min(size, kPatternBytes));
   std::uint64_t significand = 0;
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&significand, bytes, sizeof significand);
-  std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
-  significand =
-      (signAndExponent & 0x7FFFu) == 0 ? significand & ~kIntegerBit : significand | kIntegerBit;
-  std::memcpy(bytes, &significand, sizeof significand);
-  Extended x = 0;
-  std::memcpy(&x, bytes, kPatternBytes);
-  return x;
+  for (std::size_t k = 8; k-- > 0;) significand = significand << 8 | bytes[k];
+  const auto signAndExponent = static_cast<std::uint16_t>(bytes[8] | bytes[9] << 8);
+  const auto exponentField = static_cast<std::uint16_t>(signAndExponent & 0x7FFFu);
+  significand = exponentField == 0 ? significand & ~kIntegerBit : significand | kIntegerBit;
+  return Extended::FromFields((signAndExponent & 0x8000u) != 0, exponentField, significand);
 }
 
 std::string Describe(const DecimalForm& form) {
@@ -38,15 +35,9 @@ std::string Describe(const DecimalForm& form) {
 }
 
 [[noreturn]] void Fail(Extended x, const std::string& what) {
-  unsigned char bytes[kPatternBytes];
-  std::memcpy(bytes, &x, kPatternBytes);
-  std::string pattern;
-  for (std::size_t k = kPatternBytes; k-- > 0;) {
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02X", bytes[k]);
-    pattern += hex;
-  }
-  std::fprintf(stderr, "CountToText(%.21Lg, pattern %s): %s\n", x, pattern.c_str(), what.c_str());
+  std::fprintf(stderr, "CountToText(pattern %04X%016llX): %s\n",
+               static_cast<unsigned>((x.Negative() ? 0x8000u : 0u) | x.ExponentField()),
+               static_cast<unsigned long long>(x.Significand()), what.c_str());
   std::abort();
 }
 

@@ -12,20 +12,22 @@ if [[ "${1:-}" == "--tests" ]]; then
              desktop-file-utils llvm appstream librsvg2-bin)
   packages+=(x11-xserver-utils)  # xrdb, for a desktop that sets Xft.dpi
   packages+=(dbus-daemon at-spi2-core python3-pyatspi)  # a screen reader's view of the window
+  # The aarch64 cross-build and its tests under qemu (scripts/test-aarch64.sh).
+  packages+=(g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
 fi
 if [[ "${1:-}" == "--package" ]]; then
   packages+=(dpkg-dev file lintian)
 fi
 
-missing=()
+# A name without an architecture means the machine's own (or an architecture-independent
+# package), also where the arm64 one is installed beside it.
 native=$(dpkg --print-architecture)
+missing=()
 for package in "${packages[@]}"; do
-  # A name without ":arch" wants the machine's own architecture (or none); another architecture's
-  # copy of the package does not count.
-  wanted="$native|all"
-  [[ $package == *:* ]] && wanted=${package##*:}
-  status=$(dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$package" 2>/dev/null || true)
-  grep -Eqx "($wanted) installed" <<<"$status" || missing+=("$package")
+  wanted="installed ($native|all)"
+  [[ "$package" == *:* ]] && wanted="installed ${package#*:}"
+  dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$package" 2>/dev/null |
+    grep -Eqx "$wanted" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
@@ -38,6 +40,9 @@ if [[ $(id -u) -ne 0 ]]; then
   as_root=(sudo)
 fi
 echo "Installing the missing Debian packages: ${missing[*]}"
+if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${as_root[@]}" dpkg --add-architecture arm64
+fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
   apt-get install -y --no-install-recommends "${missing[@]}"

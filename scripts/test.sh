@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the main build, then the
 # whole program, its window tests and real-window tests included, under AddressSanitizer and
-# UndefinedBehaviorSanitizer with the core's fuzz targets (Clang).
+# UndefinedBehaviorSanitizer with the core's fuzz targets (Clang) on the software Extended, the
+# count-text fuzz target once more on the x87, and the core cross-built for aarch64 and run under
+# qemu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +16,16 @@ cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs"
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -DSURIETTIVE_WINDOW=ON \
-  -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_SANITIZE=ON -DSURIETTIVE_FUZZ=ON -DSURIETTIVE_WERROR=ON
+  -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_SANITIZE=ON -DSURIETTIVE_FUZZ=ON -DSURIETTIVE_WERROR=ON \
+  -DSURIETTIVE_SOFT_EXTENDED=ON
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j"$jobs"
+
+# The count text's fuzz target on the x87 Extended as well (the sanitizer build fuzzes the
+# software one).
+CC=clang CXX=clang++ cmake -S . -B build-fuzz-x87 -DSURIETTIVE_WINDOW=OFF \
+  -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_SANITIZE=ON -DSURIETTIVE_FUZZ=ON -DSURIETTIVE_WERROR=ON
+cmake --build build-fuzz-x87 -j"$jobs" --target fuzz-count-to-text
+ctest --test-dir build-fuzz-x87 --no-tests=error --output-on-failure -R '^fuzz-count-to-text$'
+
+scripts/test-aarch64.sh

@@ -1,11 +1,15 @@
 // The floating-point setting that every count runs under.
 #include "shell/FloatingPoint.h"
 
+#include "counting/X87.h"
+
 void LoadStartupControlWord() {
+#if SURIETTIVE_HAS_X87
   const unsigned short word = kStartupControlWord;
   asm volatile(
       "fninit\n\t"
       "fldcw %0"
       :
       : "m"(word));
+#endif
 }

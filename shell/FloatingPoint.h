@@ -7,5 +7,6 @@
 // the program.
 inline constexpr unsigned short kStartupControlWord = 0x133F;
 
-// Clears the floating-point unit (flags, register stack) and loads kStartupControlWord.
+// Clears the floating-point unit (flags, register stack) and loads kStartupControlWord. Without
+// an x87 there is nothing to set: the software Extended rounds by itself.
 void LoadStartupControlWord();

@@ -3,10 +3,8 @@
 #include "text/CountToText.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "text/DecimalSymbol.h"
@@ -17,28 +15,11 @@ namespace {
 constexpr int kPrecision = 15;      // the most significant digits shown
 constexpr int kFractionDigits = 0;  // a count is shown as a whole number
 constexpr int kScaledDigits = 18;
-constexpr Extended kTenToTheScaledDigits = 1e18L;
+constexpr Extended kTenToTheScaledDigits(1000000000000000000);
 
 constexpr std::uint16_t kSpecialExponentField = 0x7FFF;
 constexpr std::int32_t kExponentBias = 16383;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-
-// The fields of an x87 extended value as it lies in memory (little-endian).
-struct ExtendedFields {
-  bool sign;
-  std::uint16_t exponentField;
-  std::uint64_t significand;
-};
-
-ExtendedFields FieldsOf(Extended x) {
-  std::uint64_t significand = 0;
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&significand, &x, sizeof significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof significand,
-              sizeof signAndExponent);
-  return {(signAndExponent & 0x8000) != 0, static_cast<std::uint16_t>(signAndExponent & 0x7FFF),
-          significand};
-}
 
 DecimalForm Marker(DecimalForm::Kind kind) {
   DecimalForm form;
@@ -72,7 +53,7 @@ Extended ScaledByPowerOfTen(Extended magnitude, int n) {
 
 // A whole number below 10^18 as exactly eighteen digits, with leading zeros.
 std::string EighteenDigitText(Extended wholeNumber) {
-  auto value = static_cast<std::uint64_t>(wholeNumber);
+  std::uint64_t value = WholeNumberValue(wholeNumber);
   std::string digits(kScaledDigits, '0');
   for (auto place = digits.rbegin(); place != digits.rend(); ++place) {
     *place = static_cast<char>('0' + value % 10);
@@ -117,28 +98,29 @@ std::string ScientificText(const DecimalForm& shown) {
 }  // namespace
 
 DecimalForm EighteenDigits(Extended x) {
-  const ExtendedFields fields = FieldsOf(x);
-  if (fields.exponentField == kSpecialExponentField) {
-    return Marker(fields.significand == kIntegerBit ? DecimalForm::Kind::Infinity
-                                                    : DecimalForm::Kind::NaN);
+  const std::uint16_t exponentField = x.ExponentField();
+  const std::uint64_t significand = x.Significand();
+  if (exponentField == kSpecialExponentField) {
+    return Marker(significand == kIntegerBit ? DecimalForm::Kind::Infinity
+                                             : DecimalForm::Kind::NaN);
   }
-  if (fields.exponentField == 0) {
+  if (exponentField == 0) {
     return Zero();
   }
   // An unnormal: arithmetic never forms one, and the FPU refuses it as an operand.
-  if ((fields.significand & kIntegerBit) == 0) {
+  if ((significand & kIntegerBit) == 0) {
     return Marker(DecimalForm::Kind::NaN);
   }
-  const std::int32_t e = fields.exponentField - kExponentBias;
+  const std::int32_t e = exponentField - kExponentBias;
   // log10(2) is about 19728 / 65536; the shift rounds towards minus infinity.
   std::int32_t exponent = ((e * 19728) >> 16) + 1;
-  Extended r = std::nearbyint(ScaledByPowerOfTen(std::fabs(x), kScaledDigits - exponent));
+  Extended r = RoundToInteger(ScaledByPowerOfTen(Magnitude(x), kScaledDigits - exponent));
   if (r >= kTenToTheScaledDigits) {
-    r = std::nearbyint(r / 10);
+    r = RoundToInteger(r / Extended(10));
     ++exponent;
   }
   DecimalForm form;
-  form.negative = fields.sign;
+  form.negative = x.Negative();
   form.exponent = static_cast<std::int16_t>(exponent);
   form.digits = EighteenDigitText(r);
   return form;

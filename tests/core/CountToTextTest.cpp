@@ -2,31 +2,24 @@
 // tiny and special values, and the eighteen digits of the first stage.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/ExtendedFromMpfr.h"
 #include "tests/support/ExtendedText.h"
+#include "tests/support/ExtendedValues.h"
 #include "tests/support/RowName.h"
 #include "text/CountToText.h"
 
 namespace {
 
-using Limits = std::numeric_limits<Extended>;
+using namespace values;
 
-// An Extended value from its fields as they lie in memory: also the patterns arithmetic never
-// forms.
-Extended FromFields(std::uint16_t signAndExponent, std::uint64_t significand) {
-  Extended x = 0;
-  std::memcpy(&x, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<char*>(&x) + sizeof significand, &signAndExponent,
-              sizeof signAndExponent);
-  return x;
-}
+// Whole numbers are exact; a decimal fraction or power of ten stands for the nearest value.
+Extended Whole(std::int64_t n) { return Extended(n); }
+Extended Near(const char* decimal) { return NearestExtended(decimal); }
 
 struct Shown {
   const char* name;
@@ -44,75 +37,75 @@ TEST_P(CountToTextTest, ShowsThisText) {
 }
 
 const std::vector<Shown> kWholeNumbers = {
-    {"Zero", 0.0L, "0"},
-    {"NegativeZero", -0.0L, "0"},
-    {"Seven", 7, "7"},
-    {"OneHundredFifty", 150, "150"},
-    {"FifteenDigits", 123456789012345, "123456789012345"},
-    {"LargestFixed", 999999999999999, "999999999999999"},
-    {"JustBelowHalfPastLargestFixed", 999999999999999.4994L, "999999999999999"},
+    {"Zero", kZero, "0"},
+    {"NegativeZero", kNegativeZero, "0"},
+    {"Seven", Whole(7), "7"},
+    {"OneHundredFifty", Whole(150), "150"},
+    {"FifteenDigits", Whole(123456789012345), "123456789012345"},
+    {"LargestFixed", Whole(999999999999999), "999999999999999"},
+    {"JustBelowHalfPastLargestFixed", Near("999999999999999.4994"), "999999999999999"},
     // The first stage rounds this one to ...500, and the half then rounds up.
-    {"NearTieRoundedUpToTenToThe15", 999999999999999.4995L, "1E15"},
-    {"HalfPastLargestFixed", 999999999999999.5L, "1E15"},
-    {"MinusSeven", -7, "-7"},
-    {"MinusFiveDigits", -12345, "-12345"},
+    {"NearTieRoundedUpToTenToThe15", Near("999999999999999.4995"), "1E15"},
+    {"HalfPastLargestFixed", Near("999999999999999.5"), "1E15"},
+    {"MinusSeven", Whole(-7), "-7"},
+    {"MinusFiveDigits", Whole(-12345), "-12345"},
 };
 
 const std::vector<Shown> kScientific = {
-    {"TenToThe15", 1e15L, "1E15"},
-    {"TenToThe15PlusOne", 1e15L + 1, "1E15"},
-    {"TenToThe15PlusFive", 1e15L + 5, "1.00000000000001E15"},
-    {"SixteenDigits", 1234567890123456, "1.23456789012346E15"},
-    {"SeventeenNines", 99999999999999999, "1E17"},
-    {"HalfUnitOfFifteenthDigit", 100000000000000050, "1E17"},
-    {"EighteenDigits", 123456789012345678, "1.23456789012346E17"},
-    {"BelowNearTieAt10To18", 1000000000000004994, "1E18"},
+    {"TenToThe15", Near("1e15"), "1E15"},
+    {"TenToThe15PlusOne", Whole(1000000000000001), "1E15"},
+    {"TenToThe15PlusFive", Whole(1000000000000005), "1.00000000000001E15"},
+    {"SixteenDigits", Whole(1234567890123456), "1.23456789012346E15"},
+    {"SeventeenNines", Whole(99999999999999999), "1E17"},
+    {"HalfUnitOfFifteenthDigit", Whole(100000000000000050), "1E17"},
+    {"EighteenDigits", Whole(123456789012345678), "1.23456789012346E17"},
+    {"BelowNearTieAt10To18", Whole(1000000000000004994), "1E18"},
     // The first stage rounds the tie at ...499.5 to the even ...500.
-    {"NearTieAt10To18", 1000000000000004995, "1.00000000000001E18"},
-    {"TwoToThe64", 0x1p64L, "1.84467440737096E19"},
-    {"TenToThe20", 1e20L, "1E20"},
-    {"TenToThe4000", 1e4000L, "1E4000"},
-    {"LargestFinite", Limits::max(), "1.18973149535723E4932"},
-    {"TwentyFactorialCount", 2432902008140153512, "2.43290200814015E18"},
-    {"MinusEighteenDigits", -123456789012345678, "-1.23456789012346E17"},
-    {"MinusTenToThe4000", -1e4000L, "-1E4000"},
-    {"MinusLargestFinite", -Limits::max(), "-1.18973149535723E4932"},
+    {"NearTieAt10To18", Whole(1000000000000004995), "1.00000000000001E18"},
+    {"TwoToThe64", PowerOfTwo(64), "1.84467440737096E19"},
+    {"TenToThe20", Near("1e20"), "1E20"},
+    {"TenToThe4000", Near("1e4000"), "1E4000"},
+    {"LargestFinite", kLargestFinite, "1.18973149535723E4932"},
+    {"TwentyFactorialCount", Whole(2432902008140153512), "2.43290200814015E18"},
+    {"MinusEighteenDigits", Whole(-123456789012345678), "-1.23456789012346E17"},
+    {"MinusTenToThe4000", Negated(Near("1e4000")), "-1E4000"},
+    {"MinusLargestFinite", Negated(kLargestFinite), "-1.18973149535723E4932"},
 };
 
 const std::vector<Shown> kFractions = {
-    {"PointFour", 0.4L, "0"},
-    {"Half", 0.5L, "1"},
-    {"PointSix", 0.6L, "1"},
-    {"LargestBelowHalf", std::nextafter(0.5L, 0.0L), "1"},
-    {"OneAndAQuarter", 1.25L, "1"},
-    {"OneAndAHalf", 1.5L, "2"},
-    {"TwoAndAHalf", 2.5L, "3"},
-    {"LargestBelowTwoAndAHalf", std::nextafter(2.5L, 0.0L), "3"},
-    {"PointOne", 0.1L, "0"},
-    {"TenToTheMinus5", 0.00001L, "0"},
-    {"MinusTwoAndAHalf", -2.5L, "-3"},
-    {"MinusHalf", -0.5L, "-1"},
-    {"MinusPointFourKeepsItsSign", -0.4L, "-0"},
-    {"MinusPointOneKeepsItsSign", -0.1L, "-0"},
-    {"MinusPointZeroNineLosesItsSign", -0.09L, "0"},
+    {"PointFour", Near("0.4"), "0"},
+    {"Half", Near("0.5"), "1"},
+    {"PointSix", Near("0.6"), "1"},
+    {"LargestBelowHalf", NextTowardZero(Near("0.5")), "1"},
+    {"OneAndAQuarter", Near("1.25"), "1"},
+    {"OneAndAHalf", Near("1.5"), "2"},
+    {"TwoAndAHalf", Near("2.5"), "3"},
+    {"LargestBelowTwoAndAHalf", NextTowardZero(Near("2.5")), "3"},
+    {"PointOne", Near("0.1"), "0"},
+    {"TenToTheMinus5", Near("0.00001"), "0"},
+    {"MinusTwoAndAHalf", Negated(Near("2.5")), "-3"},
+    {"MinusHalf", Negated(Near("0.5")), "-1"},
+    {"MinusPointFourKeepsItsSign", Negated(Near("0.4")), "-0"},
+    {"MinusPointOneKeepsItsSign", Negated(Near("0.1")), "-0"},
+    {"MinusPointZeroNineLosesItsSign", Negated(Near("0.09")), "0"},
 };
 
 const std::vector<Shown> kTinyAndSpecial = {
-    {"SmallestNormal", Limits::min(), "0"},
-    {"MinusSmallestNormal", -Limits::min(), "0"},
-    {"SmallestDenormal", Limits::denorm_min(), "0"},
-    {"LargestDenormal", std::nextafter(Limits::min(), 0.0L), "0"},
-    {"MinusDenormal", -Limits::denorm_min(), "0"},
-    {"TenToTheMinus4000", 1e-4000L, "0"},
-    {"Infinity", Limits::infinity(), "INF"},
-    {"MinusInfinity", -Limits::infinity(), "INF"},
-    {"QuietNaN", Limits::quiet_NaN(), "NAN"},
-    {"MinusQuietNaN", -Limits::quiet_NaN(), "NAN"},
-    {"SignallingNaN", Limits::signaling_NaN(), "NAN"},
+    {"SmallestNormal", kSmallestNormal, "0"},
+    {"MinusSmallestNormal", Negated(kSmallestNormal), "0"},
+    {"SmallestDenormal", kSmallestDenormal, "0"},
+    {"LargestDenormal", NextTowardZero(kSmallestNormal), "0"},
+    {"MinusDenormal", Negated(kSmallestDenormal), "0"},
+    {"TenToTheMinus4000", Near("1e-4000"), "0"},
+    {"Infinity", kInfinity, "INF"},
+    {"MinusInfinity", Negated(kInfinity), "INF"},
+    {"QuietNaN", kQuietNaN, "NAN"},
+    {"MinusQuietNaN", Negated(kQuietNaN), "NAN"},
+    {"SignallingNaN", kSignallingNaN, "NAN"},
     // Patterns that no arithmetic forms.
-    {"PseudoInfinity", FromFields(0x7FFF, 0), "NAN"},
-    {"PseudoDenormal", FromFields(0x0000, 0x8000000000000001), "0"},
-    {"Unnormal", FromFields(0x4000, 0x4000000000000000), "NAN"},
+    {"PseudoInfinity", Fields(false, 0x7FFF, 0), "NAN"},
+    {"PseudoDenormal", Fields(false, 0x0000, 0x8000000000000001), "0"},
+    {"Unnormal", Fields(false, 0x4000, 0x4000000000000000), "NAN"},
 };
 
 INSTANTIATE_TEST_SUITE_P(WholeNumbers, CountToTextTest, testing::ValuesIn(kWholeNumbers),
@@ -145,15 +138,15 @@ TEST_P(EighteenDigitsTest, GivesTheseDigits) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EighteenDigitsTest,
     testing::Values(
-        Eighteen{"Seven", 7, "700000000000000000", 1},
+        Eighteen{"Seven", Whole(7), "700000000000000000", 1},
         // The exponent estimate for 1000 is one too small; the eighteen digits correct it.
-        Eighteen{"EstimateOneTooSmall", 1000, "100000000000000000", 4},
-        Eighteen{"NearTieBelowTenToThe15", 999999999999999.4995L, "999999999999999500", 15},
-        Eighteen{"TieToEvenAt10To18", 1000000000000004995, "100000000000000500", 19},
-        Eighteen{"TwoToThe64", 0x1p64L, "184467440737095516", 20},
+        Eighteen{"EstimateOneTooSmall", Whole(1000), "100000000000000000", 4},
+        Eighteen{"NearTieBelowTenToThe15", Near("999999999999999.4995"), "999999999999999500", 15},
+        Eighteen{"TieToEvenAt10To18", Whole(1000000000000004995), "100000000000000500", 19},
+        Eighteen{"TwoToThe64", PowerOfTwo(64), "184467440737095516", 20},
         // Its nineteen digits end in ...765; the tenth of that, ...176.5, rounds to even.
-        Eighteen{"LargestFinite", Limits::max(), "118973149535723176", 4933},
-        Eighteen{"PointFour", 0.4L, "400000000000000000", 0}),
+        Eighteen{"LargestFinite", kLargestFinite, "118973149535723176", 4933},
+        Eighteen{"PointFour", Near("0.4"), "400000000000000000", 0}),
     RowName());
 
 }  // namespace

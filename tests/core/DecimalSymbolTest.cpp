@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ExtendedValues.h"
 #include "tests/support/RowName.h"
 #include "text/CountToText.h"
 #include "text/DecimalSymbol.h"
@@ -93,15 +94,15 @@ using SeparatorChangeTest = LocaleEnvironment;
 TEST_F(SeparatorChangeTest, ChangesScientificTextsOnly) {
   setenv("LC_ALL", "de_DE.UTF-8", 1);
   ReadDecimalSymbol();
-  EXPECT_EQ(CountToText(123456789012345678), "1,23456789012346E17");
-  EXPECT_EQ(CountToText(-123456789012345678), "-1,23456789012346E17");
-  EXPECT_EQ(CountToText(0x1p64L), "1,84467440737096E19");
-  EXPECT_EQ(CountToText(1e20L), "1E20");
-  EXPECT_EQ(CountToText(123456789012345), "123456789012345");
+  EXPECT_EQ(CountToText(Extended(123456789012345678)), "1,23456789012346E17");
+  EXPECT_EQ(CountToText(Extended(-123456789012345678)), "-1,23456789012346E17");
+  EXPECT_EQ(CountToText(values::PowerOfTwo(64)), "1,84467440737096E19");
+  EXPECT_EQ(CountToText(Extended(100000000000000000) * Extended(1000)), "1E20");
+  EXPECT_EQ(CountToText(Extended(123456789012345)), "123456789012345");
 
   setenv("LC_ALL", "C", 1);
   ReadDecimalSymbol();
-  EXPECT_EQ(CountToText(123456789012345678), "1.23456789012346E17");
+  EXPECT_EQ(CountToText(Extended(123456789012345678)), "1.23456789012346E17");
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "counting/Surjections.h"
+#include "tests/support/ExtendedFromMpfr.h"
 #include "tests/support/ExtendedText.h"
+#include "tests/support/ExtendedValues.h"
 #include "tests/support/RowName.h"
 
 namespace {
@@ -37,19 +39,23 @@ TEST_P(PowerTest, GivesItsValueOrOverflows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PowerTest,
-    testing::Values(PowerCase{"ThreeToTheFifth", 3, 5, ExtendedText(243)},
-                    PowerCase{"ZeroExponentGivesOne", 7, 0, ExtendedText(1)},
-                    PowerCase{"NegativeExponentGivesOne", 7, -1, ExtendedText(1)},
-                    PowerCase{"SmallestExponentGivesOne", 0, kSmallestInteger, ExtendedText(1)},
-                    PowerCase{"OneToTheLargestExponent", 1, kLargestInteger, ExtendedText(1)},
-                    PowerCase{"NegativeBase", -2, 3, ExtendedText(-8)},
-                    PowerCase{"FractionalBase", 0.5L, 3, ExtendedText(0.125L)},
-                    PowerCase{"LargestPowerOfTwoBelow8192Bits", 2, 8191, ExtendedText(0x1p8191L)},
-                    // 2^8192 fits, but the unused last squaring forms 2^16384.
-                    PowerCase{"LastSquaringOverflows", 2, 8192, kOverflow},
-                    PowerCase{"LastSquaringOverflowsUpTo16383", 2, 16383, kOverflow},
-                    PowerCase{"LargestBaseAndExponent", kLargestInteger, kLargestInteger,
-                              kOverflow}),
+    testing::Values(
+        PowerCase{"ThreeToTheFifth", Extended(3), 5, ExtendedText(Extended(243))},
+        PowerCase{"ZeroExponentGivesOne", Extended(7), 0, ExtendedText(Extended(1))},
+        PowerCase{"NegativeExponentGivesOne", Extended(7), -1, ExtendedText(Extended(1))},
+        PowerCase{"SmallestExponentGivesOne", Extended(0), kSmallestInteger,
+                  ExtendedText(Extended(1))},
+        PowerCase{"OneToTheLargestExponent", Extended(1), kLargestInteger,
+                  ExtendedText(Extended(1))},
+        PowerCase{"NegativeBase", Extended(-2), 3, ExtendedText(Extended(-8))},
+        PowerCase{"FractionalBase", NearestExtended("0.5"), 3,
+                  ExtendedText(NearestExtended("0.125"))},
+        PowerCase{"LargestPowerOfTwoBelow8192Bits", Extended(2), 8191,
+                  ExtendedText(values::PowerOfTwo(8191))},
+        // 2^8192 fits, but the unused last squaring forms 2^16384.
+        PowerCase{"LastSquaringOverflows", Extended(2), 8192, kOverflow},
+        PowerCase{"LastSquaringOverflowsUpTo16383", Extended(2), 16383, kOverflow},
+        PowerCase{"LargestBaseAndExponent", Extended(kLargestInteger), kLargestInteger, kOverflow}),
     RowName());
 
 struct BinomialCase {
@@ -72,14 +78,16 @@ TEST_P(BinomialTest, GivesItsValueOrOverflows) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BinomialTest,
     testing::Values(
-        BinomialCase{"ZeroStepsGiveOne", 10, 0, ExtendedText(1)},
-        BinomialCase{"NegativeKGivesOne", 10, -1, ExtendedText(1)},
-        BinomialCase{"SmallestKGivesOne", kSmallestInteger, kSmallestInteger, ExtendedText(1)},
-        BinomialCase{"FiveChooseTwo", 5, 2, ExtendedText(10)},
-        BinomialCase{"ExactAt62", 62, 31, ExtendedText(465428353255261088.0L)},
-        BinomialCase{"ExactAt63Choose28", 63, 28, ExtendedText(629308289804197437.0L)},
+        BinomialCase{"ZeroStepsGiveOne", 10, 0, ExtendedText(Extended(1))},
+        BinomialCase{"NegativeKGivesOne", 10, -1, ExtendedText(Extended(1))},
+        BinomialCase{"SmallestKGivesOne", kSmallestInteger, kSmallestInteger,
+                     ExtendedText(Extended(1))},
+        BinomialCase{"FiveChooseTwo", 5, 2, ExtendedText(Extended(10))},
+        BinomialCase{"ExactAt62", 62, 31, ExtendedText(Extended(465428353255261088))},
+        BinomialCase{"ExactAt63Choose28", 63, 28, ExtendedText(Extended(629308289804197437))},
         // 629308289804197437 * 35 needs 65 bits and is rounded before the division by 29.
-        BinomialCase{"RoundedAt63Choose29", 63, 29, ExtendedText(759510004936100355.0625L)},
+        BinomialCase{"RoundedAt63Choose29", 63, 29,
+                     ExtendedText(NearestExtended("759510004936100355.0625"))},
         BinomialCase{"ProductOfStep8129Overflows", 16379, 8129, kOverflow}),
     RowName());
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "tests/support/ExtendedFromMpfr.h"
 #include "tests/support/ExtendedText.h"
 #include "text/PowersOfTen.h"
 
@@ -14,7 +15,7 @@ Extended NearestPowerOfTen(unsigned long exponent) {
   mpfr_t power;
   mpfr_init2(power, 64);
   mpfr_ui_pow_ui(power, 10, exponent, MPFR_RNDN);
-  const Extended nearest = mpfr_get_ld(power, MPFR_RNDN);
+  const Extended nearest = ExtendedFromMpfr(power);
   mpfr_clear(power);
   return nearest;
 }

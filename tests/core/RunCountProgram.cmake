@@ -1,11 +1,17 @@
 # Runs suriettive-count once and compares its standard output, standard error and exit code.
 # -DPROGRAM=path -DARGUMENT_COUNT=n -DARGUMENT_0=... -DARGUMENT_<n-1>=...
+# -DEMULATOR="qemu-aarch64 -L ..." starts a cross-built program through its emulator.
 # -DEXPECTED_OUTPUT=... or -DEXPECTED_OUTPUT_MATCHES=regex, -DEXPECTED_ERROR=... -DEXPECTED_EXIT=...
 # -DOUTPUT_FILE=path sends standard output there instead (/dev/full for a write error).
 # Texts are given without their final newline; an empty expected text means no output at all.
 # Each argument goes in as a bracket argument, so that an empty one or one holding a semicolon
 # stays one argument.
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 set(arguments "")
+foreach(word IN LISTS emulator)
+  string(APPEND arguments " [==[${word}]==]")
+endforeach()
+string(APPEND arguments " [==[${PROGRAM}]==]")
 set(shown_arguments "")
 if(ARGUMENT_COUNT GREATER 0)
   math(EXPR last "${ARGUMENT_COUNT} - 1")
@@ -20,7 +26,7 @@ else()
   set(output_capture "OUTPUT_VARIABLE output")
 endif()
 set(output "")
-cmake_language(EVAL CODE "execute_process(COMMAND [==[${PROGRAM}]==]${arguments}
+cmake_language(EVAL CODE "execute_process(COMMAND${arguments}
                           ${output_capture} ERROR_VARIABLE error RESULT_VARIABLE exit)")
 
 foreach(stream output error)

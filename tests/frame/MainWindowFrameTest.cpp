@@ -11,12 +11,14 @@
 #include <string>
 
 #include "Cel_Farh.h"
+#include "counting/X87.h"
 #include "shell/FloatingPoint.h"
 #include "tests/frame/FrameFixture.h"
 #include "text/DecimalSymbol.h"
 
 namespace {
 
+#if SURIETTIVE_HAS_X87
 constexpr unsigned short kInvalid = 0x01;
 constexpr unsigned short kZeroDivide = 0x04;
 constexpr unsigned short kOverflow = 0x08;
@@ -34,6 +36,7 @@ unsigned short StatusWord() {
   asm volatile("fnstsw %0" : "=m"(word));
   return word;
 }
+#endif
 
 class MainWindowFrameTest : public FrameTest {
  protected:
@@ -68,10 +71,12 @@ TEST_F(MainWindowFrameTest, CountAfterOverflowGivesSix) {
   const std::optional<SeenBox> overflow = Count("100000", "1000");
   ASSERT_TRUE(overflow) << "no box for an overflowing count";
   EXPECT_EQ(overflow->text.toStdString(), "Floating point overflow.");
+#if SURIETTIVE_HAS_X87
   EXPECT_EQ(ControlWord() & ~kReservedControlBits, kStartupControlWord & ~kReservedControlBits)
       << "control word " << std::hex << ControlWord();
   EXPECT_EQ(StatusWord() & (kInvalid | kZeroDivide | kOverflow), 0)
       << "the overflow left floating-point flags behind: status " << std::hex << StatusWord();
+#endif
 
   const std::optional<SeenBox> next = Count("3", "2");
   EXPECT_FALSE(next) << "the count after the overflow failed: " << next->text.toStdString();

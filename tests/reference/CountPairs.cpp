@@ -4,6 +4,8 @@
 #include <limits>
 #include <random>
 
+#include "tests/reference/Samples.h"
+
 namespace reference {
 
 namespace {
@@ -40,7 +42,7 @@ std::vector<CountPair> RoundingPairs() {
   std::vector<CountPair> pairs;
   AddEvery(pairs, -1, 130, 60, 80);
   std::mt19937_64 random(60080);
-  for (int k = 0; k < 1000; ++k) {
+  for (int k = 0; k < Samples(1000); ++k) {
     pairs.push_back({static_cast<std::int32_t>(random() % 2100),
                      static_cast<std::int32_t>(60 + random() % 21)});
   }
@@ -79,7 +81,7 @@ std::vector<CountPair> ExtremePairs() {
 std::vector<CountPair> RandomPairs() {
   std::vector<CountPair> pairs;
   std::mt19937_64 random(20240521);
-  for (int k = 0; k < 3000; ++k) {
+  for (int k = 0; k < Samples(3000); ++k) {
     const std::int32_t N = AnyScale(random, true);
     // Every count with M beyond 16378 overflows; most random M stay below it.
     const std::int32_t M =

@@ -2,36 +2,13 @@
 #include "tests/reference/ExtendedBits.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace reference {
 
-namespace {
-// x86 stores the 80 bits little-endian: 8 bytes of significand, then sign and exponent.
-constexpr std::size_t kSignificandBytes = 8;
-}  // namespace
-
-ExtendedBits BitsOf(Extended x) {
-  unsigned char bytes[sizeof(Extended)] = {};
-  std::memcpy(bytes, &x, sizeof x);
-  ExtendedBits bits;
-  std::memcpy(&bits.significand, bytes, kSignificandBytes);
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&signAndExponent, bytes + kSignificandBytes, sizeof signAndExponent);
-  bits.negative = (signAndExponent & 0x8000u) != 0;
-  bits.exponentField = signAndExponent & 0x7FFFu;
-  return bits;
-}
+ExtendedBits BitsOf(Extended x) { return {x.Negative(), x.ExponentField(), x.Significand()}; }
 
 Extended ExtendedFrom(const ExtendedBits& bits) {
-  unsigned char bytes[sizeof(Extended)] = {};
-  std::memcpy(bytes, &bits.significand, kSignificandBytes);
-  const std::uint16_t signAndExponent =
-      static_cast<std::uint16_t>((bits.negative ? 0x8000u : 0u) | (bits.exponentField & 0x7FFFu));
-  std::memcpy(bytes + kSignificandBytes, &signAndExponent, sizeof signAndExponent);
-  Extended x;
-  std::memcpy(&x, bytes, sizeof x);
-  return x;
+  return Extended::FromFields(bits.negative, bits.exponentField, bits.significand);
 }
 
 std::string HexPattern(const ExtendedBits& bits) {

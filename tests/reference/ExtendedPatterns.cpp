@@ -1,12 +1,13 @@
 // The Extended values of the count-text differential tests, grouped by what they exercise.
 #include "tests/reference/ExtendedPatterns.h"
 
-#include <cmath>
 #include <random>
 #include <string>
 
 #include "tests/reference/ExtendedBits.h"
 #include "tests/reference/RealText.h"
+#include "tests/reference/Samples.h"
+#include "tests/support/ExtendedValues.h"
 
 namespace reference {
 
@@ -20,13 +21,14 @@ void AddBothSigns(std::vector<Extended>& values, std::uint16_t field, std::uint6
   values.push_back(ExtendedFrom(ExtendedBits{true, field, significand}));
 }
 
+// x is positive.
 void AddWithNeighbours(std::vector<Extended>& values, Extended x, int steps) {
   values.push_back(x);
   Extended up = x;
   Extended down = x;
   for (int step = 0; step < steps; ++step) {
-    up = std::nextafter(up, HUGE_VALL);
-    down = std::nextafter(down, -HUGE_VALL);
+    up = values::NextAwayFromZero(up);
+    down = values::NextTowardZero(down);
     values.push_back(up);
     values.push_back(down);
   }
@@ -82,7 +84,8 @@ std::vector<Extended> PowerOfTenNeighbours() {
   std::vector<Extended> values;
   for (int k = -4951; k <= 4932; ++k) {
     const Extended power = Nearest("1e" + std::to_string(k));
-    if (power != 0 && std::isfinite(power)) AddWithNeighbours(values, power, 2);
+    const bool zero = power.ExponentField() == 0 && power.Significand() == 0;
+    if (!zero && power.ExponentField() != kSpecialField) AddWithNeighbours(values, power, 2);
   }
   return values;
 }
@@ -91,10 +94,11 @@ std::vector<Extended> NearTieValues() {
   std::vector<Extended> values;
   std::mt19937_64 random(999999999999999);
   // Around k + 1/2: the round to a whole number in stage 2, and for large k in stage 1.
-  for (int k = 0; k < 200; ++k) AddWithNeighbours(values, k + 0.5L, 2);
+  for (int k = 0; k < 200; ++k) AddWithNeighbours(values, Nearest(std::to_string(k) + ".5"), 2);
   for (int k = 0; k < 2000; ++k) {
-    const auto whole = static_cast<Extended>(random() >> (2 + random() % 62));
-    AddWithNeighbours(values, whole + 0.5L, 1);
+    const int shift = 2 + static_cast<int>(random() % 62);
+    const std::uint64_t whole = random() >> shift;
+    AddWithNeighbours(values, Nearest(std::to_string(whole) + ".5"), 1);
   }
   // Fifteen digits and a fraction on the tie of the eighteen digits: ....4995 and the like.
   for (int k = 0; k < 2000; ++k) {
@@ -109,12 +113,12 @@ std::vector<Extended> NearTieValues() {
   for (int k = 0; k < 3000; ++k) {
     const std::uint64_t number = 1000000000000000000ull + random() % 17446744073709551600ull;
     for (const unsigned digit : {4u, 5u, 6u}) {
-      values.push_back(static_cast<Extended>(WithLastDigit(number, digit)));
+      values.push_back(Nearest(std::to_string(WithLastDigit(number, digit))));
     }
   }
-  values.push_back(1000000000000004995.0L);
-  values.push_back(1000000000000004994.0L);
-  values.push_back(1000000000000004985.0L);
+  values.push_back(Extended(1000000000000004995));
+  values.push_back(Extended(1000000000000004994));
+  values.push_back(Extended(1000000000000004985));
   // Sixteen digits and more, where the cut to fifteen falls on ...5 followed by zeros, or on
   // ...4999 and ...5001, at every scale.
   for (int k = 0; k < 3000; ++k) {
@@ -140,12 +144,12 @@ std::vector<Extended> NearTieValues() {
 std::vector<Extended> RandomPatterns() {
   std::vector<Extended> values;
   std::mt19937_64 random(1332);
-  for (int k = 0; k < 100000; ++k) {
+  for (int k = 0; k < Samples(100000); ++k) {
     const auto field = static_cast<std::uint16_t>(1 + random() % (kSpecialField - 1));
     values.push_back(ExtendedFrom(ExtendedBits{random() % 2 == 0, field, kIntegerBit | random()}));
   }
   // Most counts are far from the ends of the range: the same again near the whole numbers.
-  for (int k = 0; k < 100000; ++k) {
+  for (int k = 0; k < Samples(100000); ++k) {
     const auto field = static_cast<std::uint16_t>(16383 - 4 + random() % 72);
     values.push_back(ExtendedFrom(ExtendedBits{random() % 4 == 0, field, kIntegerBit | random()}));
   }

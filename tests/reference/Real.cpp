@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "tests/reference/ExtendedBits.h"
+#include "tests/support/ExtendedFromMpfr.h"
 
 namespace reference {
 
@@ -102,6 +103,6 @@ Real RealFrom(Extended x) {
   return value;
 }
 
-Extended ExtendedFrom(const Real& a) { return mpfr_get_ld(a.get(), MPFR_RNDN); }
+Extended ExtendedFrom(const Real& a) { return ExtendedFromMpfr(a.get()); }
 
 }  // namespace reference

@@ -2,12 +2,10 @@
 // decides the outcome.
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
-
 #include "tests/reference/ExtendedBits.h"
 #include "tests/reference/RealText.h"
 #include "tests/reference/ReferenceCountText.h"
+#include "tests/support/ExtendedValues.h"
 
 namespace reference {
 namespace {
@@ -18,55 +16,58 @@ struct TextCase {
   const char* text;
 };
 
-Extended Negated(Extended x) { return -x; }
+using values::Negated;
+using values::NextTowardZero;
+
+Extended Whole(std::int64_t n) { return Extended(n); }
 
 const TextCase kTextCases[] = {
-    {"zero", 0.0L, "0"},
-    {"negative zero", -0.0L, "0"},
-    {"seven", 7.0L, "7"},
-    {"one hundred fifty", 150.0L, "150"},
-    {"fifteen digits", 123456789012345.0L, "123456789012345"},
-    {"largest fifteen-digit number", 999999999999999.0L, "999999999999999"},
+    {"zero", values::kZero, "0"},
+    {"negative zero", values::kNegativeZero, "0"},
+    {"seven", Whole(7), "7"},
+    {"one hundred fifty", Whole(150), "150"},
+    {"fifteen digits", Whole(123456789012345), "123456789012345"},
+    {"largest fifteen-digit number", Whole(999999999999999), "999999999999999"},
     {"just below the tie of stage 2", Nearest("999999999999999.4994"), "999999999999999"},
     {"stage 1 rounds up to ...500", Nearest("999999999999999.4995"), "1E15"},
-    {"half above 15 nines", 999999999999999.5L, "1E15"},
+    {"half above 15 nines", Nearest("999999999999999.5"), "1E15"},
     {"10^15", Nearest("1e15"), "1E15"},
-    {"10^15 + 1", 1000000000000001.0L, "1E15"},
-    {"10^15 + 5 rounds away from zero", 1000000000000005.0L, "1.00000000000001E15"},
-    {"sixteen digits", 1234567890123456.0L, "1.23456789012346E15"},
-    {"seventeen nines", 99999999999999999.0L, "1E17"},
-    {"half in the sixteenth digit", 100000000000000050.0L, "1E17"},
-    {"eighteen digits", 123456789012345678.0L, "1.23456789012346E17"},
-    {"stage 1 tie below", 1000000000000004994.0L, "1E18"},
-    {"stage 1 tie to even, then up", 1000000000000004995.0L, "1.00000000000001E18"},
-    {"2^64", 18446744073709551616.0L, "1.84467440737096E19"},
+    {"10^15 + 1", Whole(1000000000000001), "1E15"},
+    {"10^15 + 5 rounds away from zero", Whole(1000000000000005), "1.00000000000001E15"},
+    {"sixteen digits", Whole(1234567890123456), "1.23456789012346E15"},
+    {"seventeen nines", Whole(99999999999999999), "1E17"},
+    {"half in the sixteenth digit", Whole(100000000000000050), "1E17"},
+    {"eighteen digits", Whole(123456789012345678), "1.23456789012346E17"},
+    {"stage 1 tie below", Whole(1000000000000004994), "1E18"},
+    {"stage 1 tie to even, then up", Whole(1000000000000004995), "1.00000000000001E18"},
+    {"2^64", values::PowerOfTwo(64), "1.84467440737096E19"},
     {"10^20", Nearest("1e20"), "1E20"},
     {"10^4000", Nearest("1e4000"), "1E4000"},
-    {"largest finite", LDBL_MAX, "1.18973149535723E4932"},
+    {"largest finite", values::kLargestFinite, "1.18973149535723E4932"},
     {"0.4", Nearest("0.4"), "0"},
-    {"0.5", 0.5L, "1"},
+    {"0.5", Nearest("0.5"), "1"},
     {"0.6", Nearest("0.6"), "1"},
-    {"largest below 0.5", std::nextafter(0.5L, 0.0L), "1"},
-    {"1.25", 1.25L, "1"},
-    {"1.5", 1.5L, "2"},
-    {"2.5", 2.5L, "3"},
-    {"largest below 2.5", std::nextafter(2.5L, 0.0L), "3"},
+    {"largest below 0.5", NextTowardZero(Nearest("0.5")), "1"},
+    {"1.25", Nearest("1.25"), "1"},
+    {"1.5", Nearest("1.5"), "2"},
+    {"2.5", Nearest("2.5"), "3"},
+    {"largest below 2.5", NextTowardZero(Nearest("2.5")), "3"},
     {"0.1", Nearest("0.1"), "0"},
     {"0.00001", Nearest("0.00001"), "0"},
-    {"smallest normal", LDBL_MIN, "0"},
-    {"smallest denormal", LDBL_TRUE_MIN, "0"},
-    {"largest denormal", std::nextafter(LDBL_MIN, 0.0L), "0"},
-    {"-7", -7.0L, "-7"},
-    {"-2.5", -2.5L, "-3"},
-    {"-0.5", -0.5L, "-1"},
+    {"smallest normal", values::kSmallestNormal, "0"},
+    {"smallest denormal", values::kSmallestDenormal, "0"},
+    {"largest denormal", NextTowardZero(values::kSmallestNormal), "0"},
+    {"-7", Whole(-7), "-7"},
+    {"-2.5", Negated(Nearest("2.5")), "-3"},
+    {"-0.5", Negated(Nearest("0.5")), "-1"},
     {"-0.4", Negated(Nearest("0.4")), "-0"},
     {"-0.1", Negated(Nearest("0.1")), "-0"},
     {"-0.09", Negated(Nearest("0.09")), "0"},
-    {"negative eighteen digits", -123456789012345678.0L, "-1.23456789012346E17"},
+    {"negative eighteen digits", Whole(-123456789012345678), "-1.23456789012346E17"},
     {"-10^4000", Negated(Nearest("1e4000")), "-1E4000"},
-    {"infinity", HUGE_VALL, "INF"},
-    {"negative infinity", -HUGE_VALL, "INF"},
-    {"NaN", NAN, "NAN"},
+    {"infinity", values::kInfinity, "INF"},
+    {"negative infinity", Negated(values::kInfinity), "INF"},
+    {"NaN", values::kQuietNaN, "NAN"},
 };
 
 TEST(ReferenceCountText, Texts) {
@@ -77,8 +78,8 @@ TEST(ReferenceCountText, Texts) {
 }
 
 TEST(ReferenceCountText, DecimalSymbolOnlyInTheScientificForm) {
-  EXPECT_EQ(CountText(123456789012345678.0L, ','), "1,23456789012346E17");
-  EXPECT_EQ(CountText(123456789012345.0L, ','), "123456789012345");
+  EXPECT_EQ(CountText(Whole(123456789012345678), ','), "1,23456789012346E17");
+  EXPECT_EQ(CountText(Whole(123456789012345), ','), "123456789012345");
 }
 
 struct StageCase {
@@ -94,7 +95,7 @@ const StageCase kStageCases[] = {
      {Decimal::Kind::Number, false, 15, "999999999999999500"},
      {Decimal::Kind::Number, false, 16, "1"}},
     {"tie at ...499.5 goes to even",
-     1000000000000004995.0L,
+     Whole(1000000000000004995),
      {Decimal::Kind::Number, false, 19, "100000000000000500"},
      {Decimal::Kind::Number, false, 19, "100000000000001"}},
     {"-0.4 keeps its sign",
@@ -105,9 +106,9 @@ const StageCase kStageCases[] = {
      Negated(Nearest("0.09")),
      {Decimal::Kind::Number, true, -1, "900000000000000000"},
      {Decimal::Kind::Number, false, 0, ""}},
-    {"negative zero", -0.0L, {}, {}},
+    {"negative zero", values::kNegativeZero, {}, {}},
     {"seven",
-     7.0L,
+     Whole(7),
      {Decimal::Kind::Number, false, 1, "700000000000000000"},
      {Decimal::Kind::Number, false, 1, "7"}},
 };

@@ -2,8 +2,6 @@
 // overflow on both sides.
 #include <gtest/gtest.h>
 
-#include <cfenv>
-#include <cmath>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -16,6 +14,10 @@
 #include "tests/reference/RealText.h"
 #include "tests/reference/ReferenceSurjections.h"
 
+#if SURIETTIVE_EXTENDED_IS_X87
+#include <cfenv>
+#endif
+
 namespace reference {
 namespace {
 
@@ -24,23 +26,27 @@ constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 // Either an Extended result or an overflow; anything else the core throws is a failure.
 struct CoreOutcome {
   bool overflowed = false;
-  Extended value = 0;
+  Extended value;
   std::string otherError;
 };
 
 template <class Routine>
 CoreOutcome RunCore(Routine routine) {
   CoreOutcome outcome;
+#if SURIETTIVE_EXTENDED_IS_X87
   std::feclearexcept(FE_ALL_EXCEPT);
+#endif
   try {
     outcome.value = routine();
   } catch (const EOverflow& error) {
     outcome.overflowed = true;
     if (error.Message() != "Floating point overflow") outcome.otherError = error.Message();
+#if SURIETTIVE_EXTENDED_IS_X87
     // The next count must start clean.
     if (std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO) != 0) {
       outcome.otherError = "floating-point flags left set after the overflow";
     }
+#endif
   } catch (const std::exception& error) {
     outcome.otherError = std::string("unexpected error: ") + error.what();
   }
@@ -101,7 +107,7 @@ TEST(SurjectionsDifferential, CountAfterAnOverflowStartsClean) {
                                   CountPair{kLargest, kLargest}}) {
     RunCore([&] { return ::Surjections(failing.N, failing.M); });
     const CoreOutcome next = RunCore([] { return ::Surjections(3, 2); });
-    if (next.overflowed || !next.otherError.empty() || next.value != 6) {
+    if (next.overflowed || !next.otherError.empty() || BitsOf(next.value) != BitsOf(Extended(6))) {
       mismatches.Add("Surjections(3, 2) after Surjections(" + std::to_string(failing.N) + ", " +
                      std::to_string(failing.M) + "): " + Show(next));
     }
@@ -135,11 +141,11 @@ TEST(BinomialDifferential, Coefficients) {
 std::vector<Extended> PowerBases() {
   std::vector<Extended> bases;
   for (int base = 1; base <= 300; ++base) {
-    bases.push_back(base);
-    bases.push_back(-base);
+    bases.push_back(Extended(base));
+    bases.push_back(Extended(-base));
   }
-  bases.push_back(kLargest);
-  bases.push_back(16379);
+  bases.push_back(Extended(kLargest));
+  bases.push_back(Extended(16379));
   std::mt19937_64 random(16384);
   for (int k = 0; k < 300; ++k) {
     const ExtendedBits bits{random() % 5 == 0, static_cast<std::uint16_t>(16383 + random() % 64),

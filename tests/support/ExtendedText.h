@@ -2,16 +2,22 @@
 // equal values, the sign of zero included.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "counting/Errors.h"
 #include "counting/Extended.h"
 
-// The hexadecimal form is exact; the 21 decimal digits are for the reader.
+// The sign, exponent field and significand decide; the decimal value is for the reader.
 inline std::string ExtendedText(Extended x) {
+  const int field = x.ExponentField();
+  const long double approximate =
+      std::ldexp(static_cast<long double>(x.Significand()), (field == 0 ? 1 : field) - 16383 - 63);
   char text[96];
-  std::snprintf(text, sizeof text, "%La (%.21Lg)", x, x);
+  std::snprintf(text, sizeof text, "%c%04X:%016llX (%.21Lg)", x.Negative() ? '-' : '+', field,
+                static_cast<unsigned long long>(x.Significand()),
+                x.Negative() ? -approximate : approximate);
   return text;
 }
 

@@ -20,10 +20,10 @@ inline Extended LiteralSurjections(std::int32_t N, std::int32_t M,
                                    CountPosition* position = nullptr) {
   CountPosition unobserved;
   CountPosition& at = position != nullptr ? *position : unobserved;
-  Extended sum = +0.0L;
+  Extended sum;  // +0
   std::int8_t s = -1;
   if (M <= 0) {
-    return +0.0L;
+    return Extended();
   }
   for (std::int32_t i = 0; i <= M - 1; ++i) {
     at.pass = i;
@@ -31,9 +31,9 @@ inline Extended LiteralSurjections(std::int32_t N, std::int32_t M,
     at.step = CountStep::Binomial;
     const Extended c = Binomial(M, i);
     at.step = CountStep::Power;
-    const Extended p = Power(M - i, N);
+    const Extended p = Power(Extended(M - i), N);
     at.step = CountStep::Term;
-    const Extended t = checked::Multiply(checked::Multiply(s, c), p);
+    const Extended t = checked::Multiply(checked::Multiply(Extended(s), c), p);
     at.step = CountStep::Sum;
     sum = checked::Add(t, sum);
   }

@@ -1,0 +1,336 @@
+// The software Extended: the 80-bit format (sign, 15-bit exponent field with bias 16383, 64-bit
+// significand with its integer bit) computed with integers, so that every machine forms the
+// x87's bits. Each operation unpacks its operands, forms the exact result, or the result with
+// every bit below the 64th folded into a sticky bit, in 128 bits, and hands it to RoundPack,
+// the one routine that rounds to nearest-even, forms denormals and detects overflow.
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <cstdint>
+#include <utility>
+
+namespace soft_extended {
+
+// high:low divided by divisor, where high < divisor and divisor has its top bit set, so that
+// the quotient fits 64 bits: two steps of 32-bit digits, each a 64-bit division corrected at
+// most twice (Knuth's algorithm D as Hacker's Delight writes it), much quicker than a general
+// 128-bit division, on every machine the same.
+inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                std::uint64_t& remainder) {
+  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+  const std::uint64_t divisorHigh = divisor >> 32;
+  const std::uint64_t divisorLow = divisor & (kDigit - 1);
+  const std::uint64_t lowHigh = low >> 32;
+  const std::uint64_t lowLow = low & (kDigit - 1);
+  // Each digit of the quotient from the two leading digits of what is left, and corrected.
+  const auto digit = [&](std::uint64_t left, std::uint64_t next) {
+    std::uint64_t estimate = left / divisorHigh;
+    std::uint64_t rest = left - estimate * divisorHigh;
+    while (estimate >= kDigit || estimate * divisorLow > kDigit * rest + next) {
+      --estimate;
+      rest += divisorHigh;
+      if (rest >= kDigit) break;
+    }
+    return estimate;
+  };
+  const std::uint64_t quotientHigh = digit(high, lowHigh);
+  // Taken modulo 2^64: the true value is below the divisor.
+  const std::uint64_t left = high * kDigit + lowHigh - quotientHigh * divisor;
+  const std::uint64_t quotientLow = digit(left, lowLow);
+  remainder = left * kDigit + lowLow - quotientLow * divisor;
+  return quotientHigh * kDigit + quotientLow;
+}
+
+}  // namespace soft_extended
+
+class SoftExtended {
+ public:
+  constexpr SoftExtended() = default;  // +0
+  // Exact: every 64-bit integer fits the 64-bit significand.
+  constexpr explicit SoftExtended(std::int64_t integer) {
+    if (integer == 0) return;
+    const bool negative = integer < 0;
+    const std::uint64_t magnitude = negative
+                                        ? std::uint64_t{0} - static_cast<std::uint64_t>(integer)
+                                        : static_cast<std::uint64_t>(integer);
+    const int shift = std::countl_zero(magnitude);
+    *this =
+        FromFields(negative, static_cast<std::uint16_t>(kBias + 63 - shift), magnitude << shift);
+  }
+
+  // The value with this sign, 15-bit exponent field and significand (integer bit included).
+  static constexpr SoftExtended FromFields(bool negative, std::uint16_t exponentField,
+                                           std::uint64_t significand) {
+    SoftExtended x;
+    x.significand_ = significand;
+    x.signAndExponent_ =
+        static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | (exponentField & 0x7FFFu));
+    return x;
+  }
+
+  constexpr bool Negative() const { return (signAndExponent_ & 0x8000u) != 0; }
+  constexpr std::uint16_t ExponentField() const {
+    return static_cast<std::uint16_t>(signAndExponent_ & 0x7FFFu);
+  }
+  constexpr std::uint64_t Significand() const { return significand_; }
+
+  // Each rounded once by RoundPack; an overflow gives an infinity, as on the x87 with its
+  // overflow exception masked, and the checked operations catch it.
+  // Two normal operands, the count's every case, take the short way inline; the rest call out.
+  friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    if (BothNormal(a, b)) [[likely]] {
+      return MultiplyNormalized(a.Negative() != b.Negative(), Unpack(a), Unpack(b));
+    }
+    return Multiply(a, b);
+  }
+  friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    if (BothNormal(a, b)) [[likely]] {
+      return DivideNormalized(a.Negative() != b.Negative(), Unpack(a), Unpack(b));
+    }
+    return Divide(a, b);
+  }
+  friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b); }
+
+  friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) { return Compare(a, b); }
+
+  friend bool IsInfinite(SoftExtended x) {
+    return x.ExponentField() == kSpecialField && x.significand_ == kIntegerBit;
+  }
+  friend SoftExtended Magnitude(SoftExtended x) {
+    return FromFields(false, x.ExponentField(), x.significand_);
+  }
+  // To the nearest integer, ties to even.
+  friend SoftExtended RoundToInteger(SoftExtended x) { return RoundedToInteger(x); }
+  // A whole number from 0 to below 2^64.
+  friend std::uint64_t WholeNumberValue(SoftExtended x) {
+    if (x.ExponentField() < kBias) return 0;
+    return x.significand_ >> (kBias + 63 - x.ExponentField());
+  }
+
+ private:
+  // GCC and Clang give every 64-bit target this type; __extension__ keeps -Wpedantic quiet.
+  __extension__ typedef unsigned __int128 Wide;
+
+  static constexpr std::int32_t kBias = 16383;
+  static constexpr std::uint16_t kSpecialField = 0x7FFF;
+  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  static constexpr std::uint64_t kHalf = kIntegerBit;  // of the bits below the significand
+  static constexpr std::uint64_t kQuietBit = kIntegerBit >> 1;
+
+  // An operand taken apart. A denormal has the exponent of the smallest normal and no integer
+  // bit; Normalized() moves its leading bit up and lets the exponent go below 1.
+  struct Unpacked {
+    bool negative;
+    std::int32_t exponent;
+    std::uint64_t significand;
+
+    void Normalize() {
+      const int shift = std::countl_zero(significand);
+      significand <<= shift;
+      exponent -= shift;
+    }
+  };
+
+  static Unpacked Unpack(SoftExtended x) {
+    const std::int32_t field = x.ExponentField();
+    return {x.Negative(), field == 0 ? 1 : field, x.significand_};
+  }
+
+  bool IsNaN() const { return ExponentField() == kSpecialField && significand_ != kIntegerBit; }
+  bool IsZero() const { return ExponentField() == 0 && significand_ == 0; }
+
+  static SoftExtended Zero(bool negative) { return FromFields(negative, 0, 0); }
+  static SoftExtended Infinity(bool negative) {
+    return FromFields(negative, kSpecialField, kIntegerBit);
+  }
+  // The x87's answer to an invalid operation: the negative quiet NaN "real indefinite".
+  static SoftExtended DefaultNaN() { return FromFields(true, kSpecialField, 0xC000000000000000u); }
+
+  // A NaN operand is passed on quiet; of two NaNs, the one with the larger significand.
+  static SoftExtended PropagatedNaN(SoftExtended a, SoftExtended b) {
+    SoftExtended chosen = a;
+    if (!a.IsNaN() || (b.IsNaN() && (b.significand_ | kQuietBit) > (a.significand_ | kQuietBit))) {
+      chosen = b;
+    }
+    chosen.significand_ |= kQuietBit;
+    return chosen;
+  }
+
+  // x >> count, with every bit shifted out folded into the lowest bit.
+  static Wide ShiftRightJamming(Wide x, std::int32_t count) {
+    if (count == 0) return x;
+    if (count >= 128) return x != 0 ? 1 : 0;
+    return x >> count | ((x << (128 - count)) != 0 ? 1 : 0);
+  }
+
+  // The one rounding: significand . extra x 2^(exponent - kBias - 63), with the integer bit of
+  // significand set unless the value is a denormal or zero, rounded to 64 bits, ties to even.
+  // Below the normal range the value is first shifted onto the denormal grid; a result that
+  // reaches 2^16384 is an overflow and becomes an infinity.
+  static SoftExtended RoundPack(bool negative, std::int32_t exponent, std::uint64_t significand,
+                                std::uint64_t extra) {
+    if (exponent < 1) {
+      const Wide shifted =
+          ShiftRightJamming(static_cast<Wide>(significand) << 64 | extra, 1 - exponent);
+      significand = static_cast<std::uint64_t>(shifted >> 64);
+      extra = static_cast<std::uint64_t>(shifted);
+      exponent = 0;
+    }
+    if (extra > kHalf || (extra == kHalf && (significand & 1) != 0)) {
+      ++significand;
+      if (significand == 0) {
+        significand = kIntegerBit;
+        ++exponent;
+      } else if (exponent == 0 && significand == kIntegerBit) {
+        exponent = 1;  // a denormal rounded up to the smallest normal
+      }
+    }
+    if (exponent >= kSpecialField) return Infinity(negative);
+    return FromFields(negative, static_cast<std::uint16_t>(exponent), significand);
+  }
+
+  // A 128-bit significand whose leading bit may be anywhere, with the exponent that its bit 126
+  // would have as the integer bit.
+  static SoftExtended NormalizeRoundPack(bool negative, std::int32_t exponent, Wide significand) {
+    if (significand == 0) return Zero(negative);
+    const auto high = static_cast<std::uint64_t>(significand >> 64);
+    const int shift = high != 0 ? std::countl_zero(high)
+                                : 64 + std::countl_zero(static_cast<std::uint64_t>(significand));
+    significand <<= shift;
+    return RoundPack(negative, exponent + 1 - shift, static_cast<std::uint64_t>(significand >> 64),
+                     static_cast<std::uint64_t>(significand));
+  }
+
+  // Neither operand zero, denormal, infinite or NaN: the count's every operation.
+  static bool BothNormal(SoftExtended a, SoftExtended b) {
+    return static_cast<std::uint16_t>(a.ExponentField() - 1) < kSpecialField - 1 &&
+           static_cast<std::uint16_t>(b.ExponentField() - 1) < kSpecialField - 1;
+  }
+
+  [[gnu::noinline]] static SoftExtended Multiply(SoftExtended a, SoftExtended b) {
+    const bool negative = a.Negative() != b.Negative();
+    if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
+    if (a.ExponentField() == kSpecialField || b.ExponentField() == kSpecialField) {
+      return a.IsZero() || b.IsZero() ? DefaultNaN() : Infinity(negative);
+    }
+    if (a.IsZero() || b.IsZero()) return Zero(negative);
+    Unpacked x = Unpack(a);
+    Unpacked y = Unpack(b);
+    x.Normalize();
+    y.Normalize();
+    return MultiplyNormalized(negative, x, y);
+  }
+
+  static SoftExtended MultiplyNormalized(bool negative, Unpacked x, Unpacked y) {
+    // The exact product, from 2^126 to below 2^128.
+    Wide product = static_cast<Wide>(x.significand) * y.significand;
+    std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
+    if ((product >> 127) == 0) {
+      product <<= 1;
+      --exponent;
+    }
+    return RoundPack(negative, exponent, static_cast<std::uint64_t>(product >> 64),
+                     static_cast<std::uint64_t>(product));
+  }
+
+  [[gnu::noinline]] static SoftExtended Divide(SoftExtended a, SoftExtended b) {
+    const bool negative = a.Negative() != b.Negative();
+    if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
+    if (a.ExponentField() == kSpecialField) {
+      return b.ExponentField() == kSpecialField ? DefaultNaN() : Infinity(negative);
+    }
+    if (b.ExponentField() == kSpecialField) return Zero(negative);
+    if (b.IsZero()) return a.IsZero() ? DefaultNaN() : Infinity(negative);
+    if (a.IsZero()) return Zero(negative);
+    Unpacked x = Unpack(a);
+    Unpacked y = Unpack(b);
+    x.Normalize();
+    y.Normalize();
+    return DivideNormalized(negative, x, y);
+  }
+
+  static SoftExtended DivideNormalized(bool negative, Unpacked x, Unpacked y) {
+    // A quotient from 2^63 to below 2^64, and where the remainder puts the exact one between
+    // it and the next: the sticky information that RoundPack needs.
+    std::int32_t exponent = x.exponent - y.exponent + kBias;
+    int shift = 63;
+    if (x.significand < y.significand) {
+      shift = 64;
+      --exponent;
+    }
+    const Wide dividend = static_cast<Wide>(x.significand) << shift;
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient =
+        soft_extended::DivideWide(static_cast<std::uint64_t>(dividend >> 64),
+                                  static_cast<std::uint64_t>(dividend), y.significand, remainder);
+    std::uint64_t extra = 0;
+    if (remainder != 0) {
+      const std::uint64_t rest = y.significand - remainder;
+      extra = remainder > rest ? kHalf | 1 : remainder == rest ? kHalf : 1;
+    }
+    return RoundPack(negative, exponent, quotient, extra);
+  }
+
+  static SoftExtended Add(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
+    if (a.ExponentField() == kSpecialField || b.ExponentField() == kSpecialField) {
+      if (a.ExponentField() != kSpecialField) return b;
+      if (b.ExponentField() != kSpecialField) return a;
+      return a.Negative() == b.Negative() ? a : DefaultNaN();
+    }
+    if (b.IsZero()) return a.IsZero() ? Zero(a.Negative() && b.Negative()) : a;
+    if (a.IsZero()) return b;
+    Unpacked x = Unpack(a);
+    Unpacked y = Unpack(b);
+    if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
+      std::swap(x, y);
+    }
+    // The larger magnitude's significand from bit 126 down, so that a carry fits; the smaller
+    // one aligned to it, its lost bits kept as a sticky bit.
+    const Wide larger = static_cast<Wide>(x.significand) << 63;
+    const Wide smaller =
+        ShiftRightJamming(static_cast<Wide>(y.significand) << 63, x.exponent - y.exponent);
+    if (x.negative == y.negative) {
+      return NormalizeRoundPack(x.negative, x.exponent, larger + smaller);
+    }
+    // An exact cancellation gives +0 under rounding to nearest.
+    const Wide difference = larger - smaller;
+    return difference == 0 ? Zero(false) : NormalizeRoundPack(x.negative, x.exponent, difference);
+  }
+
+  static std::partial_ordering Compare(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
+    if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
+    if (a.Negative() != b.Negative()) {
+      return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+    }
+    const auto magnitudeOrder = std::pair(a.ExponentField(), a.significand_) <=>
+                                std::pair(b.ExponentField(), b.significand_);
+    return a.Negative() ? 0 <=> magnitudeOrder : magnitudeOrder <=> 0;
+  }
+
+  static SoftExtended RoundedToInteger(SoftExtended x) {
+    const std::int32_t field = x.ExponentField();
+    if (field >= kBias + 63) return field == kSpecialField && x.IsNaN() ? PropagatedNaN(x, x) : x;
+    if (field < kBias - 1) return Zero(x.Negative());
+    if (field == kBias - 1) {  // from 1/2 to below 1: exactly 1/2 ties to the even 0
+      return x.significand_ == kIntegerBit ? Zero(x.Negative())
+                                           : FromFields(x.Negative(), kBias, kIntegerBit);
+    }
+    const int fractionBits = kBias + 63 - field;
+    const std::uint64_t unit = std::uint64_t{1} << fractionBits;
+    const std::uint64_t fraction = x.significand_ & (unit - 1);
+    std::uint64_t whole = x.significand_ - fraction;
+    const std::uint64_t half = unit >> 1;
+    if (fraction > half || (fraction == half && (whole & unit) != 0)) {
+      whole += unit;
+      if (whole == 0)
+        return FromFields(x.Negative(), static_cast<std::uint16_t>(field + 1), kIntegerBit);
+    }
+    return FromFields(x.Negative(), static_cast<std::uint16_t>(field), whole);
+  }
+
+  std::uint64_t significand_ = 0;
+  std::uint16_t signAndExponent_ = 0;
+};

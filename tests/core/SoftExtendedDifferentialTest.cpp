@@ -1,0 +1,341 @@
+// The software Extended against the x87 itself: for millions of operand pairs of every kind
+// (random patterns, integers, results near the overflow threshold, denormal results, exact ties
+// and their neighbours) each operation must give the same bits, infinities of overflow included.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <compare>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "counting/SoftExtended.h"
+#include "counting/X87Extended.h"
+
+namespace {
+
+constexpr std::uint16_t kBias = 16383;
+constexpr std::uint16_t kSpecialField = 0x7FFF;
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr int kSamples = SOFT_EXTENDED_SAMPLES;
+
+struct Fields {
+  bool negative;
+  std::uint16_t exponentField;
+  std::uint64_t significand;
+};
+
+std::string Hex(const Fields& x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%c%04X:%016llX", x.negative ? '-' : '+', x.exponentField,
+                static_cast<unsigned long long>(x.significand));
+  return text;
+}
+
+template <class Type>
+Fields FieldsOf(Type x) {
+  return {x.Negative(), x.ExponentField(), x.Significand()};
+}
+
+bool operator==(const Fields& a, const Fields& b) {
+  return a.negative == b.negative && a.exponentField == b.exponentField &&
+         a.significand == b.significand;
+}
+
+// The integer bit is set exactly when the exponent field is not zero: the only patterns that
+// arithmetic forms.
+Fields Canonical(bool negative, std::uint16_t field, std::uint64_t significand) {
+  field &= kSpecialField;
+  significand = field == 0 ? significand & ~kIntegerBit : significand | kIntegerBit;
+  return {negative, field, significand};
+}
+
+std::uint16_t Clamped(std::int64_t field) {
+  return static_cast<std::uint16_t>(field < 0 ? 0 : field > kSpecialField ? kSpecialField : field);
+}
+
+// Operand pairs of one kind, drawn one value at a time so that no generator depends on the
+// order in which arguments are evaluated.
+class Operands {
+ public:
+  explicit Operands(std::uint64_t seed) : random_(seed) {}
+
+  std::uint64_t Bits() { return random_(); }
+  bool Coin() { return random_() % 2 == 0; }
+  std::int64_t Between(std::int64_t low, std::int64_t high) {
+    return low + static_cast<std::int64_t>(random_() % static_cast<std::uint64_t>(high - low + 1));
+  }
+
+  // Random, all ones, the integer bit alone, or one further bit: the significands of TestFloat.
+  std::uint64_t Significand() {
+    switch (random_() % 6) {
+      case 0:
+        return ~std::uint64_t{0};
+      case 1:
+        return kIntegerBit;
+      case 2:
+        return kIntegerBit | std::uint64_t{1} << (random_() % 63);
+      case 3:
+        return kIntegerBit | ((std::uint64_t{1} << (random_() % 63)) - 1);
+      default:
+        return random_();
+    }
+  }
+
+  Fields WithField(std::int64_t field) {
+    const bool negative = Coin();
+    const std::uint64_t significand = Significand();
+    return Canonical(negative, Clamped(field), significand);
+  }
+
+  Fields RandomPattern() {
+    const bool negative = Coin();
+    const auto field = static_cast<std::uint16_t>(random_());
+    const std::uint64_t significand = random_();
+    return Canonical(negative, field, significand);
+  }
+
+  // An integer of a random bit length, placed at a random scale.
+  Fields Integer(int largestBits) {
+    const int bits = static_cast<int>(Between(1, largestBits));
+    const std::uint64_t magnitude = (random_() >> (64 - bits)) | std::uint64_t{1} << (bits - 1);
+    const int shift = 64 - bits;
+    const bool negative = Coin();
+    const std::int64_t scale = Between(-40, 40);
+    return Canonical(negative, Clamped(kBias + 63 - shift + scale), magnitude << shift);
+  }
+
+ private:
+  std::mt19937_64 random_;
+};
+
+using Pair = std::pair<Fields, Fields>;
+using Generator = std::function<Pair(Operands&)>;
+
+Pair RandomPatterns(Operands& operands) {
+  const Fields a = operands.RandomPattern();
+  const Fields b = operands.RandomPattern();
+  return {a, b};
+}
+
+Pair Integers(Operands& operands) {
+  const Fields a = operands.Integer(64);
+  const Fields b = operands.Integer(64);
+  return {a, b};
+}
+
+// Operands whose product, quotient or sum has its exponent field from `target` - `below` to
+// about `target`.
+Pair ProductNear(Operands& operands, std::int64_t target, std::int64_t below) {
+  const std::int64_t fieldA = operands.Between(1, kSpecialField - 1);
+  const Fields a = operands.WithField(fieldA);
+  const Fields b = operands.WithField(target - fieldA + kBias + operands.Between(-below, 1));
+  return {a, b};
+}
+
+Pair QuotientNear(Operands& operands, std::int64_t target, std::int64_t below) {
+  const std::int64_t fieldB = operands.Between(1, kSpecialField - 1);
+  const Fields b = operands.WithField(fieldB);
+  const Fields a = operands.WithField(target + fieldB - kBias + operands.Between(-below, 2));
+  return {a, b};
+}
+
+Pair SumNear(Operands& operands, std::int64_t target) {
+  const Fields a = operands.WithField(target - operands.Between(0, 2));
+  const Fields b = operands.WithField(a.exponentField - operands.Between(0, 70));
+  return {a, b};
+}
+
+// Exact ties: the second operand is half a unit in the last place of the first, or the odd
+// 33-bit and 32-bit integers whose product needs 65 bits; and their neighbours.
+Pair SumTie(Operands& operands) {
+  const Fields a = operands.WithField(operands.Between(66, kSpecialField - 1));
+  const bool negative = operands.Coin();
+  const auto halfUnit = static_cast<std::uint16_t>(a.exponentField - 64);
+  switch (operands.Between(0, 2)) {
+    case 0:
+      return {a, Canonical(negative, halfUnit, kIntegerBit)};
+    case 1:
+      return {a, Canonical(negative, halfUnit, kIntegerBit + 1)};
+    default:
+      return {a, Canonical(negative, static_cast<std::uint16_t>(halfUnit - 1), ~std::uint64_t{0})};
+  }
+}
+
+Pair ProductTie(Operands& operands) {
+  const std::uint64_t x = (operands.Bits() >> 31) | std::uint64_t{1} << 32 | 1;
+  const std::uint64_t y = (operands.Bits() >> 32) | std::uint64_t{1} << 31 | 1;
+  const std::int64_t scaleA = operands.Between(-3000, 3000);
+  const std::int64_t scaleB = operands.Between(-3000, 3000);
+  const bool negativeA = operands.Coin();
+  const bool negativeB = operands.Coin();
+  const std::uint64_t neighbour = operands.Between(-1, 1);
+  const Fields a =
+      Canonical(negativeA, static_cast<std::uint16_t>(kBias + 32 + scaleA), (x << 31) + neighbour);
+  const Fields b = Canonical(negativeB, static_cast<std::uint16_t>(kBias + 31 + scaleB), y << 32);
+  return {a, b};
+}
+
+// The exact quotient of a product by one of its factors, and the patterns next to it.
+Pair ExactQuotient(Operands& operands) {
+  const std::uint64_t x = (operands.Bits() >> 32) | std::uint64_t{1} << 31;
+  const std::uint64_t y = (operands.Bits() >> 32) | std::uint64_t{1} << 31;
+  const std::uint64_t neighbour = operands.Between(-1, 1);
+  const std::int64_t scale = operands.Between(-3000, 3000);
+  const bool negative = operands.Coin();
+  const std::uint64_t product = x * y;
+  const int shift = std::countl_zero(product);
+  const Fields a = Canonical(false, static_cast<std::uint16_t>(kBias + 63 - shift + scale),
+                             (product << shift) + neighbour);
+  const Fields b = Canonical(negative, kBias + 31, y << 32);
+  return {a, b};
+}
+
+struct Kind {
+  const char* name;
+  Generator generate;
+};
+
+template <class Operation>
+void CompareOperation(const char* operationName, const std::vector<Kind>& kinds,
+                      Operation operation) {
+  std::uint64_t seed = 1332;
+  for (const Kind& kind : kinds) {
+    Operands operands(++seed);
+    int mismatches = 0;
+    int infinities = 0;
+    for (int sample = 0; sample < kSamples; ++sample) {
+      const auto [a, b] = kind.generate(operands);
+      const Fields hardware =
+          operation(X87Extended::FromFields(a.negative, a.exponentField, a.significand),
+                    X87Extended::FromFields(b.negative, b.exponentField, b.significand));
+      const Fields software =
+          operation(SoftExtended::FromFields(a.negative, a.exponentField, a.significand),
+                    SoftExtended::FromFields(b.negative, b.exponentField, b.significand));
+      if (hardware.exponentField == kSpecialField) ++infinities;
+      if (!(hardware == software) && ++mismatches <= 10) {
+        ADD_FAILURE() << operationName << " " << kind.name << ": " << Hex(a) << ", " << Hex(b)
+                      << ": x87 " << Hex(hardware) << ", software " << Hex(software);
+      }
+    }
+    EXPECT_EQ(mismatches, 0) << operationName << " " << kind.name << ": mismatches in " << kSamples
+                             << " pairs";
+    if (std::string(kind.name) == "near overflow") {
+      EXPECT_GT(infinities, 0) << operationName << ": no overflow among the pairs near it";
+    }
+  }
+}
+
+constexpr std::int64_t kOverflowField = kSpecialField - 1;
+
+TEST(SoftExtendedDifferential, Multiply) {
+  CompareOperation(
+      "multiply",
+      {{"random patterns", RandomPatterns},
+       {"integers", Integers},
+       {"near overflow", [](Operands& o) { return ProductNear(o, kOverflowField, 2); }},
+       {"denormal results", [](Operands& o) { return ProductNear(o, 0, 66); }},
+       {"ties", ProductTie}},
+      [](auto a, auto b) { return FieldsOf(a * b); });
+}
+
+TEST(SoftExtendedDifferential, Divide) {
+  CompareOperation(
+      "divide",
+      {{"random patterns", RandomPatterns},
+       {"integers", Integers},
+       {"near overflow", [](Operands& o) { return QuotientNear(o, kOverflowField, 1); }},
+       {"denormal results", [](Operands& o) { return QuotientNear(o, 0, 66); }},
+       {"exact quotients", ExactQuotient}},
+      [](auto a, auto b) { return FieldsOf(a / b); });
+}
+
+TEST(SoftExtendedDifferential, Add) {
+  CompareOperation("add",
+                   {{"random patterns", RandomPatterns},
+                    {"integers", Integers},
+                    {"near overflow", [](Operands& o) { return SumNear(o, kOverflowField); }},
+                    {"denormal results", [](Operands& o) { return SumNear(o, 2); }},
+                    {"ties", SumTie}},
+                   [](auto a, auto b) { return FieldsOf(a + b); });
+}
+
+const std::vector<Kind> kSingleOperandKinds = {
+    {"random patterns", RandomPatterns},
+    {"integers", Integers},
+    {"near whole numbers and halves", [](Operands& o) {
+       const Fields a = o.WithField(kBias + o.Between(-2, 64));
+       const Fields b = o.WithField(a.exponentField + o.Between(-1, 1));
+       return Pair{a, b};
+     }}};
+
+TEST(SoftExtendedDifferential, RoundToInteger) {
+  CompareOperation("round to integer", kSingleOperandKinds,
+                   [](auto a, auto) { return FieldsOf(RoundToInteger(a)); });
+}
+
+TEST(SoftExtendedDifferential, Magnitude) {
+  CompareOperation("magnitude", kSingleOperandKinds,
+                   [](auto a, auto) { return FieldsOf(Magnitude(a)); });
+}
+
+// The ordering is written into the exponent field: 1 less, 2 greater, 3 equivalent, 4 none.
+TEST(SoftExtendedDifferential, Compare) {
+  CompareOperation("compare", kSingleOperandKinds, [](auto a, auto b) {
+    const std::partial_ordering order = a <=> b;
+    const std::uint16_t code = order == std::partial_ordering::less         ? 1
+                               : order == std::partial_ordering::greater    ? 2
+                               : order == std::partial_ordering::equivalent ? 3
+                                                                            : 4;
+    return Fields{false, code, 0};
+  });
+}
+
+TEST(SoftExtendedDifferential, IntegersAndWholeNumbers) {
+  std::mt19937_64 random(64);
+  int mismatches = 0;
+  for (int sample = 0; sample < kSamples; ++sample) {
+    const int shift = static_cast<int>(random() % 64);
+    const auto integer = static_cast<std::int64_t>(random()) >> shift;
+    const Fields hardware = FieldsOf(X87Extended(integer));
+    const Fields software = FieldsOf(SoftExtended(integer));
+    const std::uint64_t magnitude = integer < 0
+                                        ? std::uint64_t{0} - static_cast<std::uint64_t>(integer)
+                                        : static_cast<std::uint64_t>(integer);
+    const std::uint64_t hardwareWhole = WholeNumberValue(Magnitude(X87Extended(integer)));
+    const std::uint64_t softwareWhole = WholeNumberValue(Magnitude(SoftExtended(integer)));
+    if ((!(hardware == software) || hardwareWhole != magnitude || softwareWhole != magnitude) &&
+        ++mismatches <= 10) {
+      ADD_FAILURE() << "integer " << integer << ": x87 " << Hex(hardware) << " back "
+                    << hardwareWhole << ", software " << Hex(software) << " back " << softwareWhole;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace
+
+// The quotient's division by 32-bit digits against the compiler's 128-bit division, on the
+// divisions that the quotient needs.
+TEST(SoftExtendedDifferential, QuotientDigits) {
+  std::mt19937_64 random(128);
+  int mismatches = 0;
+  for (int sample = 0; sample < kSamples; ++sample) {
+    const std::uint64_t divisor = random() | kIntegerBit;
+    const std::uint64_t high = random() % divisor;
+    const std::uint64_t low = random();
+    __extension__ using Wide = unsigned __int128;
+    const Wide dividend = static_cast<Wide>(high) << 64 | low;
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient = soft_extended::DivideWide(high, low, divisor, remainder);
+    if ((quotient != dividend / divisor || remainder != dividend % divisor) && ++mismatches <= 10) {
+      ADD_FAILURE() << std::hex << high << ":" << low << " / " << divisor << ": " << quotient
+                    << " rest " << remainder;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
