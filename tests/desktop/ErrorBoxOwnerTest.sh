@@ -15,18 +15,8 @@ readonly screen_width=1024 screen_height=768
 # Points inside the controls, in the window's client area.
 readonly n_field=(120 144) conteggia=(352 136) esci=(76 244)
 
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-pids=()
-stop_started() {
-  local started
-  for started in "${pids[@]}"; do kill "$started" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR"
-}
-trap stop_started EXIT
+begin_session
 
-manages_windows() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 box_shown() { box=$(xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null | head -n1); }
 box_gone() { ! xdotool search --onlyvisible --name "^$box_title\$" >/dev/null 2>&1; }
@@ -40,12 +30,10 @@ open_box() {
   eventually box_shown || fail "no window \"$box_title\" appeared"
 }
 
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-eventually manages_windows || fail "the window manager did not start"
+start_window_manager
 "$program" &
 pid=$!
-pids+=("$pid")
+started_pids+=("$pid")
 window=$(wait_for_window_of "$pid")
 
 # An empty N field: the short box.

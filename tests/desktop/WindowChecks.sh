@@ -61,3 +61,28 @@ expect_geometry() {
     fail "$what: expected $expected, got ${seen:-nothing}"
   echo "ok: $what is $expected"
 }
+
+# A desktop session for a test: a runtime folder (Qt warns when it has none), and the processes
+# that the test starts in the background, in started_pids; all of them end with the test, pass or
+# fail.
+started_pids=()
+begin_session() {
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap end_session EXIT
+}
+end_session() {
+  local started
+  for started in "${started_pids[@]}"; do kill "$started" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+
+# Starts Openbox and waits until it manages windows. Started before the program, it frames the
+# window from its first showing.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  started_pids+=($!)
+  eventually manages_windows || fail "the window manager did not start"
+}
+manages_windows() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
