@@ -23,6 +23,14 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
   const std::uint64_t divisorLow = divisor & (kDigit - 1);
   const std::uint64_t lowHigh = low >> 32;
   const std::uint64_t lowLow = low & (kDigit - 1);
+  if (divisorLow == 0) {
+    // An integer below 2^32, as the count divides by: each digit is exact at once.
+    const std::uint64_t quotientHigh = high / divisorHigh;
+    const std::uint64_t left = (high % divisorHigh) << 32 | lowHigh;
+    const std::uint64_t quotientLow = left / divisorHigh;
+    remainder = (left % divisorHigh) << 32 | lowLow;
+    return quotientHigh << 32 | quotientLow;
+  }
   // Each digit of the quotient from the two leading digits of what is left, and corrected.
   const auto digit = [&](std::uint64_t left, std::uint64_t next) {
     std::uint64_t estimate = left / divisorHigh;
