@@ -23,6 +23,14 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
   const std::uint64_t divisorLow = divisor & (kDigit - 1);
   const std::uint64_t lowHigh = low >> 32;
   const std::uint64_t lowLow = low & (kDigit - 1);
+  if (divisorLow == 0) {
+    // An integer below 2^32, as the count divides by: each digit is exact at once.
+    const std::uint64_t quotientHigh = high / divisorHigh;
+    const std::uint64_t left = (high % divisorHigh) << 32 | lowHigh;
+    const std::uint64_t quotientLow = left / divisorHigh;
+    remainder = (left % divisorHigh) << 32 | lowLow;
+    return quotientHigh << 32 | quotientLow;
+  }
   // Each digit of the quotient from the two leading digits of what is left, and corrected.
   const auto digit = [&](std::uint64_t left, std::uint64_t next) {
     std::uint64_t estimate = left / divisorHigh;
@@ -90,7 +98,12 @@ class SoftExtended {
     }
     return Divide(a, b);
   }
-  friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b); }
+  friend SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    if (BothNormal(a, b)) [[likely]] {
+      return AddNormal(Unpack(a), Unpack(b));
+    }
+    return Add(a, b);
+  }
 
   friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) { return Compare(a, b); }
 
@@ -272,7 +285,7 @@ class SoftExtended {
     return RoundPack(negative, exponent, quotient, extra);
   }
 
-  static SoftExtended Add(SoftExtended a, SoftExtended b) {
+  [[gnu::noinline]] static SoftExtended Add(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
     if (a.ExponentField() == kSpecialField || b.ExponentField() == kSpecialField) {
       if (a.ExponentField() != kSpecialField) return b;
@@ -281,11 +294,49 @@ class SoftExtended {
     }
     if (b.IsZero()) return a.IsZero() ? Zero(a.Negative() && b.Negative()) : a;
     if (a.IsZero()) return b;
-    Unpacked x = Unpack(a);
-    Unpacked y = Unpack(b);
+    return AddUnpacked(Unpack(a), Unpack(b));
+  }
+
+  static void LargerFirst(Unpacked& x, Unpacked& y) {
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
       std::swap(x, y);
     }
+  }
+
+  // Two normal operands less than 64 bits apart, the count's every sum: the smaller one aligned
+  // to the larger in 128 bits loses nothing, so the sum or difference is exact and needs no
+  // sticky bit before the rounding.
+  static SoftExtended AddNormal(Unpacked x, Unpacked y) {
+    LargerFirst(x, y);
+    const std::int32_t distance = x.exponent - y.exponent;
+    if (distance >= 64) [[unlikely]] {
+      return AddUnpacked(x, y);
+    }
+    const Wide smaller = (static_cast<Wide>(y.significand) << 64) >> distance;
+    const auto smallerHigh = static_cast<std::uint64_t>(smaller >> 64);
+    auto extra = static_cast<std::uint64_t>(smaller);
+    if (x.negative == y.negative) {
+      std::uint64_t sum = x.significand + smallerHigh;
+      std::int32_t exponent = x.exponent;
+      if (sum < smallerHigh) {  // the carry: one bit down, the lost bit kept as a sticky bit
+        extra = sum << 63 | extra >> 1 | (extra & 1);
+        sum = sum >> 1 | kIntegerBit;
+        ++exponent;
+      }
+      return RoundPack(x.negative, exponent, sum, extra);
+    }
+    Wide difference = (static_cast<Wide>(x.significand) << 64) - smaller;
+    if (difference == 0) return Zero(false);  // an exact cancellation, +0 to nearest
+    const auto high = static_cast<std::uint64_t>(difference >> 64);
+    const int shift = high != 0 ? std::countl_zero(high)
+                                : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
+    difference <<= shift;
+    return RoundPack(x.negative, x.exponent - shift, static_cast<std::uint64_t>(difference >> 64),
+                     static_cast<std::uint64_t>(difference));
+  }
+
+  static SoftExtended AddUnpacked(Unpacked x, Unpacked y) {
+    LargerFirst(x, y);
     // The larger magnitude's significand from bit 126 down, so that a carry fits; the smaller
     // one aligned to it, its lost bits kept as a sticky bit.
     const Wide larger = static_cast<Wide>(x.significand) << 63;

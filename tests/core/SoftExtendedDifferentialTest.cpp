@@ -320,14 +320,18 @@ TEST(SoftExtendedDifferential, IntegersAndWholeNumbers) {
 }  // namespace
 
 // The quotient's division by 32-bit digits against the compiler's 128-bit division, on the
-// divisions that the quotient needs.
+// divisions that the quotient needs: any divisor, and a divisor with its low half zero (an
+// integer below 2^32, the count's every divisor), each also with the largest dividend, whose
+// quotient is all ones.
 TEST(SoftExtendedDifferential, QuotientDigits) {
   std::mt19937_64 random(128);
   int mismatches = 0;
   for (int sample = 0; sample < kSamples; ++sample) {
-    const std::uint64_t divisor = random() | kIntegerBit;
-    const std::uint64_t high = random() % divisor;
-    const std::uint64_t low = random();
+    const std::uint64_t lowHalf = sample % 2 == 0 ? 0xFFFFFFFFu : 0;
+    const std::uint64_t divisor = (random() | kIntegerBit) & (~std::uint64_t{0} << 32 | lowHalf);
+    const bool largest = sample % 8 < 2;
+    const std::uint64_t high = largest ? divisor - 1 : random() % divisor;
+    const std::uint64_t low = largest ? ~std::uint64_t{0} : random();
     __extension__ using Wide = unsigned __int128;
     const Wide dividend = static_cast<Wide>(high) << 64 | low;
     std::uint64_t remainder = 0;
