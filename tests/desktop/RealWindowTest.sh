@@ -17,20 +17,12 @@ readonly box_title
 readonly n_field=(120 144) m_field=(240 136) result_field=(336 176) conteggia=(352 136)
 readonly esci=(76 244)
 
-# A desktop session has a runtime folder; Qt warns when it has none.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-pid=
-# A failed check leaves no program behind.
-stop_started() {
-  [[ -z $pid ]] || kill "$pid" 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR"
-}
-trap stop_started EXIT
+begin_session
 
 start() {
   "$program" &
   pid=$!
+  started_pids+=("$pid")
   window=$(wait_for_window_of "$pid")
 }
 

@@ -15,15 +15,7 @@ readonly aqua=0,255,255
 # Points in the window, away from every control.
 readonly empty=(5 5)
 
-# A desktop session has a runtime folder; Qt warns when it has none.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-pid=
-stop_started() {
-  [[ -z $pid ]] || kill "$pid" 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR"
-}
-trap stop_started EXIT
+begin_session
 
 # The desktop's density setting: an Xft.dpi resource, or none.
 set_xft_dpi() {
@@ -59,6 +51,7 @@ check_density() {
   set_screen_millimetres "$width_mm" "$height_mm"
   "$program" &
   pid=$!
+  started_pids+=("$pid")
   window=$(wait_for_window_of "$pid")
   expect_geometry "$name: the window's place and size" client_geometry "$window" "203,179 492x326"
   eventually is_left_edge "$left" "$middle" ||
@@ -85,7 +78,6 @@ is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 stop() {
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  pid=
 }
 
 # 1024x768 pixels in 271x203 mm is 96 pixels per inch, in 217x163 mm 120. At 120 the window's
