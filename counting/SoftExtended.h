@@ -88,6 +88,8 @@ class SoftExtended {
   // Two normal operands, the count's every case, take the short way inline; the rest call out.
   friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
     if (BothNormal(a, b)) [[likely]] {
+      if (a.significand_ == kIntegerBit) return ScaledByPowerOfTwo(b, a);
+      if (b.significand_ == kIntegerBit) return ScaledByPowerOfTwo(a, b);
       return MultiplyNormalized(a.Negative() != b.Negative(), Unpack(a), Unpack(b));
     }
     return Multiply(a, b);
@@ -100,7 +102,7 @@ class SoftExtended {
   }
   friend SoftExtended operator+(SoftExtended a, SoftExtended b) {
     if (BothNormal(a, b)) [[likely]] {
-      return AddNormal(Unpack(a), Unpack(b));
+      return AddNormal(a, b);
     }
     return Add(a, b);
   }
@@ -183,24 +185,41 @@ class SoftExtended {
   // reaches 2^16384 is an overflow and becomes an infinity.
   static SoftExtended RoundPack(bool negative, std::int32_t exponent, std::uint64_t significand,
                                 std::uint64_t extra) {
-    if (exponent < 1) {
-      const Wide shifted =
-          ShiftRightJamming(static_cast<Wide>(significand) << 64 | extra, 1 - exponent);
-      significand = static_cast<std::uint64_t>(shifted >> 64);
-      extra = static_cast<std::uint64_t>(shifted);
-      exponent = 0;
+    // Outside the normal range, below it or past it, in one test.
+    if (static_cast<std::uint32_t>(exponent - 1) >= kSpecialField - 1) [[unlikely]] {
+      return exponent < 1 ? RoundPackTiny(negative, exponent, significand, extra)
+                          : Infinity(negative);
     }
-    if (extra > kHalf || (extra == kHalf && (significand & 1) != 0)) {
-      ++significand;
-      if (significand == 0) {
-        significand = kIntegerBit;
-        ++exponent;
-      } else if (exponent == 0 && significand == kIntegerBit) {
-        exponent = 1;  // a denormal rounded up to the smallest normal
-      }
+    // Up when above half, or at exactly half onto the even significand: a comparison, not a
+    // branch, since the bits below an inexact result are as good as random.
+    significand += static_cast<std::uint64_t>(extra > kHalf - (significand & 1));
+    if (significand == 0) [[unlikely]] {  // rounded up to the next power of two
+      significand = kIntegerBit;
+      if (++exponent == kSpecialField) return Infinity(negative);
     }
-    if (exponent >= kSpecialField) return Infinity(negative);
-    return FromFields(negative, static_cast<std::uint16_t>(exponent), significand);
+    return Packed(negative, exponent, significand);
+  }
+
+  // A sign, an exponent from 1 to 0x7FFE and a significand, put together as they stand.
+  static SoftExtended Packed(bool negative, std::int32_t exponent, std::uint64_t significand) {
+    SoftExtended x;
+    x.significand_ = significand;
+    x.signAndExponent_ = static_cast<std::uint16_t>(static_cast<std::uint32_t>(negative) << 15 |
+                                                    static_cast<std::uint32_t>(exponent));
+    return x;
+  }
+
+  // Below the normal range: onto the denormal grid first, then rounded the same way.
+  [[gnu::noinline]] static SoftExtended RoundPackTiny(bool negative, std::int32_t exponent,
+                                                      std::uint64_t significand,
+                                                      std::uint64_t extra) {
+    const Wide shifted =
+        ShiftRightJamming(static_cast<Wide>(significand) << 64 | extra, 1 - exponent);
+    significand = static_cast<std::uint64_t>(shifted >> 64);
+    extra = static_cast<std::uint64_t>(shifted);
+    significand += static_cast<std::uint64_t>(extra > kHalf - (significand & 1));
+    // A denormal rounded up to the smallest normal takes its exponent with its integer bit.
+    return FromFields(negative, static_cast<std::uint16_t>(significand >> 63), significand);
   }
 
   // A 128-bit significand whose leading bit may be anywhere, with the exponent that its bit 126
@@ -233,6 +252,16 @@ class SoftExtended {
     x.Normalize();
     y.Normalize();
     return MultiplyNormalized(negative, x, y);
+  }
+
+  // A normal x times a normal power of two, such as the sign of a term or Power's first 1: exact
+  // unless the exponent leaves the normal range, where the full multiply rounds.
+  static SoftExtended ScaledByPowerOfTwo(SoftExtended x, SoftExtended power) {
+    const std::int32_t exponent = x.ExponentField() + power.ExponentField() - kBias;
+    if (exponent < 1 || exponent >= kSpecialField) [[unlikely]] {
+      return MultiplyNormalized(x.Negative() != power.Negative(), Unpack(x), Unpack(power));
+    }
+    return Packed(x.Negative() != power.Negative(), exponent, x.significand_);
   }
 
   static SoftExtended MultiplyNormalized(bool negative, Unpacked x, Unpacked y) {
@@ -303,36 +332,42 @@ class SoftExtended {
     }
   }
 
-  // Two normal operands less than 64 bits apart, the count's every sum: the smaller one aligned
-  // to the larger in 128 bits loses nothing, so the sum or difference is exact and needs no
-  // sticky bit before the rounding.
-  static SoftExtended AddNormal(Unpacked x, Unpacked y) {
-    LargerFirst(x, y);
-    const std::int32_t distance = x.exponent - y.exponent;
+  // Two normal operands: the smaller one aligned to the larger in two 64-bit halves loses
+  // nothing while they are less than 64 bits apart, the count's every sum, so the sum or
+  // difference is exact and needs no sticky bit before the rounding.
+  static SoftExtended AddNormal(SoftExtended a, SoftExtended b) {
+    // The larger magnitude by one comparison of exponent and significand together: which of
+    // the count's sum and term is larger changes from pass to pass.
+    const bool swap = (static_cast<Wide>(a.ExponentField()) << 64 | a.significand_) <
+                      (static_cast<Wide>(b.ExponentField()) << 64 | b.significand_);
+    const SoftExtended larger = swap ? b : a;
+    const SoftExtended smaller = swap ? a : b;
+    std::int32_t exponent = larger.ExponentField();
+    const std::int32_t distance = exponent - smaller.ExponentField();
     if (distance >= 64) [[unlikely]] {
-      return AddUnpacked(x, y);
+      // Less than a quarter of the larger one's last place, even below a power of two: the sum
+      // rounds back to the larger one, as it does once the count's terms fall far below the sum.
+      return distance >= 66 ? larger : AddUnpacked(Unpack(larger), Unpack(smaller));
     }
-    const Wide smaller = (static_cast<Wide>(y.significand) << 64) >> distance;
-    const auto smallerHigh = static_cast<std::uint64_t>(smaller >> 64);
-    auto extra = static_cast<std::uint64_t>(smaller);
-    if (x.negative == y.negative) {
-      std::uint64_t sum = x.significand + smallerHigh;
-      std::int32_t exponent = x.exponent;
-      if (sum < smallerHigh) {  // the carry: one bit down, the lost bit kept as a sticky bit
+    const std::uint64_t aligned = smaller.significand_ >> distance;
+    std::uint64_t extra = smaller.significand_ << 1 << (63 - distance);  // the bits shifted out
+    if (larger.Negative() == smaller.Negative()) {
+      std::uint64_t sum = larger.significand_ + aligned;
+      if (sum < aligned) {  // the carry: one bit down, the lost bit kept as a sticky bit
         extra = sum << 63 | extra >> 1 | (extra & 1);
         sum = sum >> 1 | kIntegerBit;
         ++exponent;
       }
-      return RoundPack(x.negative, exponent, sum, extra);
+      return RoundPack(larger.Negative(), exponent, sum, extra);
     }
-    Wide difference = (static_cast<Wide>(x.significand) << 64) - smaller;
-    if (difference == 0) return Zero(false);  // an exact cancellation, +0 to nearest
-    const auto high = static_cast<std::uint64_t>(difference >> 64);
-    const int shift = high != 0 ? std::countl_zero(high)
-                                : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
-    difference <<= shift;
-    return RoundPack(x.negative, x.exponent - shift, static_cast<std::uint64_t>(difference >> 64),
-                     static_cast<std::uint64_t>(difference));
+    std::uint64_t difference = larger.significand_ - aligned - (extra != 0 ? 1 : 0);
+    if (difference == 0) [[unlikely]] {  // a cancellation of the whole high half
+      return AddUnpacked(Unpack(larger), Unpack(smaller));
+    }
+    extra = 0 - extra;
+    const int shift = std::countl_zero(difference);
+    difference = difference << shift | extra >> 1 >> (63 - shift);
+    return RoundPack(larger.Negative(), exponent - shift, difference, extra << shift);
   }
 
   static SoftExtended AddUnpacked(Unpacked x, Unpacked y) {
