@@ -1,7 +1,8 @@
 # Cross-build for 64-bit ARM with Debian's cross compilers and arm64 multiarch libraries
 # (scripts/install-deps.sh --tests installs them). Programs run under qemu-aarch64: CTest
 # starts every test program through CMAKE_CROSSCOMPILING_EMULATOR.
-#   cmake -S . -B build-aarch64 --toolchain cmake/aarch64-linux-gnu.cmake -DSURIETTIVE_WINDOW=OFF
+#   cmake -S . -B build-aarch64 --toolchain cmake/aarch64-linux-gnu.cmake
+# The window program builds too, against the arm64 Qt 6 packages beside the machine's own Qt.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
@@ -22,3 +23,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Qt's code generators (moc, rcc, uic) run on the build machine: its own Qt 6 packages, whose
+# CMake files sit in its own multiarch directory.
+set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)

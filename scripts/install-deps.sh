@@ -12,8 +12,9 @@ if [[ "${1:-}" == "--tests" ]]; then
              desktop-file-utils llvm appstream librsvg2-bin)
   packages+=(x11-xserver-utils)  # xrdb, for a desktop that sets Xft.dpi
   packages+=(dbus-daemon at-spi2-core python3-pyatspi)  # a screen reader's view of the window
-  # The aarch64 cross-build and its tests under qemu (scripts/test-aarch64.sh).
+  # The aarch64 cross-build and its tests under qemu (scripts/test-aarch64.sh), the window too.
   packages+=(g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
+  packages+=(qt6-base-dev:arm64 libxcb1-dev:arm64)
 fi
 if [[ "${1:-}" == "--package" ]]; then
   packages+=(dpkg-dev file lintian)

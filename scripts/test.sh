@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything and runs every test: the main build, then the
 # whole program, its window tests and real-window tests included, under AddressSanitizer and
 # UndefinedBehaviorSanitizer with the core's fuzz targets (Clang) on the software Extended, the
-# count-text fuzz target once more on the x87, and the core cross-built for aarch64 and run under
-# qemu.
+# count-text fuzz target once more on the x87, and the whole program cross-built for aarch64 and
+# its tests run under qemu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
