@@ -134,7 +134,7 @@ class SoftExtended {
   static constexpr std::uint64_t kQuietBit = kIntegerBit >> 1;
 
   // An operand taken apart. A denormal has the exponent of the smallest normal and no integer
-  // bit; Normalized() moves its leading bit up and lets the exponent go below 1.
+  // bit; Normalize() moves its leading bit up and lets the exponent go below 1.
   struct Unpacked {
     bool negative;
     std::int32_t exponent;
@@ -185,14 +185,11 @@ class SoftExtended {
   // reaches 2^16384 is an overflow and becomes an infinity.
   static SoftExtended RoundPack(bool negative, std::int32_t exponent, std::uint64_t significand,
                                 std::uint64_t extra) {
-    // Outside the normal range, below it or past it, in one test.
-    if (static_cast<std::uint32_t>(exponent - 1) >= kSpecialField - 1) [[unlikely]] {
+    if (!IsNormalExponent(exponent)) [[unlikely]] {
       return exponent < 1 ? RoundPackTiny(negative, exponent, significand, extra)
                           : Infinity(negative);
     }
-    // Up when above half, or at exactly half onto the even significand: a comparison, not a
-    // branch, since the bits below an inexact result are as good as random.
-    significand += static_cast<std::uint64_t>(extra > kHalf - (significand & 1));
+    significand = RoundedToNearestEven(significand, extra);
     if (significand == 0) [[unlikely]] {  // rounded up to the next power of two
       significand = kIntegerBit;
       if (++exponent == kSpecialField) return Infinity(negative);
@@ -200,7 +197,19 @@ class SoftExtended {
     return Packed(negative, exponent, significand);
   }
 
-  // A sign, an exponent from 1 to 0x7FFE and a significand, put together as they stand.
+  // Up by one when extra is above half, or exactly half with an odd significand: a comparison,
+  // not a branch, since the bits below an inexact result are as good as random.
+  static std::uint64_t RoundedToNearestEven(std::uint64_t significand, std::uint64_t extra) {
+    return significand + static_cast<std::uint64_t>(extra > kHalf - (significand & 1));
+  }
+
+  // From 1 to 0x7FFE, below the special field, in one unsigned test.
+  static constexpr bool IsNormalExponent(std::int32_t exponent) {
+    return static_cast<std::uint32_t>(exponent - 1) < kSpecialField - 1u;
+  }
+
+  // FromFields for an exponent already known to be in range, without its masking: the rounding's
+  // common end.
   static SoftExtended Packed(bool negative, std::int32_t exponent, std::uint64_t significand) {
     SoftExtended x;
     x.significand_ = significand;
@@ -217,7 +226,7 @@ class SoftExtended {
         ShiftRightJamming(static_cast<Wide>(significand) << 64 | extra, 1 - exponent);
     significand = static_cast<std::uint64_t>(shifted >> 64);
     extra = static_cast<std::uint64_t>(shifted);
-    significand += static_cast<std::uint64_t>(extra > kHalf - (significand & 1));
+    significand = RoundedToNearestEven(significand, extra);
     // A denormal rounded up to the smallest normal takes its exponent with its integer bit.
     return FromFields(negative, static_cast<std::uint16_t>(significand >> 63), significand);
   }
@@ -258,7 +267,7 @@ class SoftExtended {
   // unless the exponent leaves the normal range, where the full multiply rounds.
   static SoftExtended ScaledByPowerOfTwo(SoftExtended x, SoftExtended power) {
     const std::int32_t exponent = x.ExponentField() + power.ExponentField() - kBias;
-    if (exponent < 1 || exponent >= kSpecialField) [[unlikely]] {
+    if (!IsNormalExponent(exponent)) [[unlikely]] {
       return MultiplyNormalized(x.Negative() != power.Negative(), Unpack(x), Unpack(power));
     }
     return Packed(x.Negative() != power.Negative(), exponent, x.significand_);
@@ -332,9 +341,9 @@ class SoftExtended {
     }
   }
 
-  // Two normal operands: the smaller one aligned to the larger in two 64-bit halves loses
-  // nothing while they are less than 64 bits apart, the count's every sum, so the sum or
-  // difference is exact and needs no sticky bit before the rounding.
+  // Two normal operands. While they are less than 64 bits apart, the smaller one aligned to the
+  // larger in two 64-bit halves loses nothing, so the sum or difference is exact and needs no
+  // sticky bit before the rounding.
   static SoftExtended AddNormal(SoftExtended a, SoftExtended b) {
     // The larger magnitude by one comparison of exponent and significand together: which of
     // the count's sum and term is larger changes from pass to pass.
