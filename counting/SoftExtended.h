@@ -23,14 +23,6 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
   const std::uint64_t divisorLow = divisor & (kDigit - 1);
   const std::uint64_t lowHigh = low >> 32;
   const std::uint64_t lowLow = low & (kDigit - 1);
-  if (divisorLow == 0) {
-    // An integer below 2^32, as the count divides by: each digit is exact at once.
-    const std::uint64_t quotientHigh = high / divisorHigh;
-    const std::uint64_t left = (high % divisorHigh) << 32 | lowHigh;
-    const std::uint64_t quotientLow = left / divisorHigh;
-    remainder = (left % divisorHigh) << 32 | lowLow;
-    return quotientHigh << 32 | quotientLow;
-  }
   // Each digit of the quotient from the two leading digits of what is left, and corrected.
   const auto digit = [&](std::uint64_t left, std::uint64_t next) {
     std::uint64_t estimate = left / divisorHigh;
@@ -48,6 +40,35 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
   const std::uint64_t quotientLow = digit(left, lowLow);
   remainder = left * kDigit + lowLow - quotientLow * divisor;
   return quotientHigh * kDigit + quotientLow;
+}
+
+// For a short divisor, from 2^31 + 1 to 2^32 - 1: floor((2^96 - 1) / divisor) less 2^64, which
+// turns a division by it into a multiplication. It depends on the divisor alone, so the
+// processor can form it while the dividend is still being computed.
+inline std::uint64_t ShortReciprocal(std::uint64_t divisor) {
+  const std::uint64_t high = ~std::uint64_t{0} / divisor;
+  const std::uint64_t rest = ~std::uint64_t{0} % divisor;
+  return (high << 32) + ((rest << 32 | 0xFFFFFFFFu) / divisor);
+}
+
+// x * 2^32 divided by a short divisor when `below`, which the caller sets when x < divisor *
+// 2^32, else x * 2^31, so that the quotient fits 64 bits; x has its top bit set. The product
+// by the reciprocal falls short of the quotient by less than 1 before the floor, so one
+// correction makes it exact.
+inline std::uint64_t DivideShort(std::uint64_t x, bool below, std::uint64_t divisor,
+                                 std::uint64_t reciprocal, std::uint64_t& remainder) {
+  __extension__ using Wide = unsigned __int128;
+  // x times the reciprocal with its 2^64 restored, over 2^64: 65 bits.
+  const Wide scaled = (static_cast<Wide>(x) * reciprocal >> 64) + x;
+  const auto scaledLow = static_cast<std::uint64_t>(scaled);
+  const std::uint64_t halved = scaledLow >> 1 | static_cast<std::uint64_t>(scaled >> 64) << 63;
+  std::uint64_t quotient = below ? scaledLow : halved;
+  // Taken modulo 2^64: the true value is below twice the divisor.
+  remainder = (below ? x << 32 : x << 31) - quotient * divisor;
+  const std::uint64_t correction = remainder >= divisor ? 1 : 0;
+  quotient += correction;
+  remainder -= divisor & (0 - correction);
+  return quotient;
 }
 
 }  // namespace soft_extended
@@ -305,6 +326,9 @@ class SoftExtended {
     // A quotient from 2^63 to below 2^64, and where the remainder puts the exact one between
     // it and the next: the sticky information that RoundPack needs.
     std::int32_t exponent = x.exponent - y.exponent + kBias;
+    if ((y.significand << 32) == 0 && y.significand != kIntegerBit) {
+      return DivideByShort(negative, exponent, x.significand, y.significand >> 32);
+    }
     int shift = 63;
     if (x.significand < y.significand) {
       shift = 64;
@@ -315,12 +339,33 @@ class SoftExtended {
     const std::uint64_t quotient =
         soft_extended::DivideWide(static_cast<std::uint64_t>(dividend >> 64),
                                   static_cast<std::uint64_t>(dividend), y.significand, remainder);
-    std::uint64_t extra = 0;
-    if (remainder != 0) {
-      const std::uint64_t rest = y.significand - remainder;
-      extra = remainder > rest ? kHalf | 1 : remainder == rest ? kHalf : 1;
+    return RoundPack(negative, exponent, quotient, FractionBits(remainder, y.significand));
+  }
+
+  // A divisor significand with its low half zero, from a whole number below 2^32 such as every
+  // divisor of the count, but not a power of two: the quotient from the divisor's reciprocal.
+  static SoftExtended DivideByShort(bool negative, std::int32_t exponent, std::uint64_t x,
+                                    std::uint64_t divisor) {
+    const bool below = x < divisor << 32;
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient = soft_extended::DivideShort(
+        x, below, divisor, soft_extended::ShortReciprocal(divisor), remainder);
+    exponent -= below ? 1 : 0;
+    if (IsNormalExponent(exponent)) [[likely]] {
+      // A normal result is rounded by comparing the remainder with half the divisor alone, and
+      // this stands in the bits below the quotient for that comparison in fewer steps.
+      return RoundPack(negative, exponent, quotient, kHalf + 2 * remainder - divisor);
     }
-    return RoundPack(negative, exponent, quotient, extra);
+    return RoundPack(negative, exponent, quotient, FractionBits(remainder, divisor));
+  }
+
+  // Where the remainder of a division puts the exact quotient between the truncated one and
+  // the next, as the bits below the quotient: half, above or below half (with a sticky bit),
+  // or nothing.
+  static std::uint64_t FractionBits(std::uint64_t remainder, std::uint64_t divisor) {
+    const std::uint64_t rest = divisor - remainder;
+    return static_cast<std::uint64_t>(remainder >= rest) << 63 |
+           static_cast<std::uint64_t>((remainder != rest) & (remainder != 0));
   }
 
   [[gnu::noinline]] static SoftExtended Add(SoftExtended a, SoftExtended b) {

@@ -195,6 +195,39 @@ Pair ExactQuotient(Operands& operands) {
   return {a, b};
 }
 
+// A divisor whose significand has its low half zero, as every divisor of the count has, the
+// extremes among them included, and a dividend that puts the quotient anywhere from the
+// denormals to beyond the overflow threshold.
+Pair ShortDivisor(Operands& operands) {
+  std::uint64_t divisor = 0;
+  switch (operands.Between(0, 3)) {
+    case 0:
+      divisor = std::uint64_t{0x80000001};
+      break;
+    case 1:
+      divisor = std::uint64_t{0xFFFFFFFF};
+      break;
+    default:
+      divisor = operands.Bits() >> 32 | std::uint64_t{1} << 31;
+  }
+  const bool negative = operands.Coin();
+  const std::int64_t fieldB = operands.Between(1, kSpecialField - 1);
+  const Fields b = Canonical(negative, static_cast<std::uint16_t>(fieldB), divisor << 32);
+  std::int64_t target = 0;
+  switch (operands.Between(0, 2)) {
+    case 0:
+      target = operands.Between(1, kSpecialField - 1);
+      break;
+    case 1:
+      target = kSpecialField - operands.Between(0, 2);
+      break;
+    default:
+      target = operands.Between(-66, 1);
+  }
+  const Fields a = operands.WithField(target + fieldB - kBias);
+  return {a, b};
+}
+
 struct Kind {
   const char* name;
   Generator generate;
@@ -250,7 +283,8 @@ TEST(SoftExtendedDifferential, Divide) {
        {"integers", Integers},
        {"near overflow", [](Operands& o) { return QuotientNear(o, kOverflowField, 1); }},
        {"denormal results", [](Operands& o) { return QuotientNear(o, 0, 66); }},
-       {"exact quotients", ExactQuotient}},
+       {"exact quotients", ExactQuotient},
+       {"short divisors", ShortDivisor}},
       [](auto a, auto b) { return FieldsOf(a / b); });
 }
 
@@ -319,9 +353,8 @@ TEST(SoftExtendedDifferential, IntegersAndWholeNumbers) {
 
 }  // namespace
 
-// The quotient's division by 32-bit digits against the compiler's 128-bit division, on the
-// divisions that the quotient needs: any divisor, and a divisor with its low half zero (an
-// integer below 2^32, the count's every divisor), each also with the largest dividend, whose
+// The quotient's division by 32-bit digits against the compiler's 128-bit division: any
+// divisor, and a divisor with its low half zero, each also with the largest dividend, whose
 // quotient is all ones.
 TEST(SoftExtendedDifferential, QuotientDigits) {
   std::mt19937_64 random(128);
@@ -339,6 +372,33 @@ TEST(SoftExtendedDifferential, QuotientDigits) {
     if ((quotient != dividend / divisor || remainder != dividend % divisor) && ++mismatches <= 10) {
       ADD_FAILURE() << std::hex << high << ":" << low << " / " << divisor << ": " << quotient
                     << " rest " << remainder;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// The quotient by a short divisor through its reciprocal against the compiler's 128-bit
+// division: random and extreme divisors, with the dividend at both alignments and at the ends
+// of each, where the estimate from the reciprocal falls furthest short.
+TEST(SoftExtendedDifferential, ShortQuotient) {
+  std::mt19937_64 random(96);
+  int mismatches = 0;
+  for (int sample = 0; sample < kSamples; ++sample) {
+    const std::uint64_t extremes[] = {0x80000001u, 0xFFFFFFFFu, random() >> 32 | kIntegerBit >> 32};
+    const std::uint64_t divisor = extremes[sample % 3];
+    const bool below = sample % 2 == 0;
+    std::uint64_t x = random() | kIntegerBit;
+    if (sample % 8 < 2) x = below ? (divisor << 32) - 1 : ~std::uint64_t{0};
+    if (sample % 8 == 2) x = below ? kIntegerBit : divisor << 32;
+    if (below != (x < divisor << 32)) continue;
+    __extension__ using Wide = unsigned __int128;
+    const Wide dividend = static_cast<Wide>(x) << (below ? 32 : 31);
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient = soft_extended::DivideShort(
+        x, below, divisor, soft_extended::ShortReciprocal(divisor), remainder);
+    if ((quotient != dividend / divisor || remainder != dividend % divisor) && ++mismatches <= 10) {
+      ADD_FAILURE() << std::hex << x << (below ? " * 2^32 / " : " * 2^31 / ") << divisor << ": "
+                    << quotient << " rest " << remainder;
     }
   }
   EXPECT_EQ(mismatches, 0);
