@@ -10,10 +10,10 @@ namespace checked {
 // next count starts clean.
 [[noreturn]] void RaiseOverflow();
 
-// The operands of the count are always finite, so an infinite result can only be an overflow
-// of the operation that produced it.
+// The operands of the count are always finite, so a result that is not can only be an
+// overflow of the operation that produced it.
 inline Extended Finite(Extended result) {
-  if (IsInfinite(result)) [[unlikely]] {
+  if (Overflowed(result)) [[unlikely]] {
     RaiseOverflow();
   }
   return result;

@@ -130,9 +130,9 @@ class SoftExtended {
 
   friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) { return Compare(a, b); }
 
-  friend bool IsInfinite(SoftExtended x) {
-    return x.ExponentField() == kSpecialField && x.significand_ == kIntegerBit;
-  }
+  // Whether a result of finite operands overflowed. No operation forms a NaN from them, so the
+  // exponent field of an infinity tells it alone, in one test.
+  friend bool Overflowed(SoftExtended x) { return x.ExponentField() == kSpecialField; }
   friend SoftExtended Magnitude(SoftExtended x) {
     return FromFields(false, x.ExponentField(), x.significand_);
   }

@@ -53,7 +53,8 @@ class X87Extended {
     return a.value_ <=> b.value_;
   }
 
-  friend bool IsInfinite(X87Extended x) { return std::isinf(x.value_); }
+  // Whether a result of finite operands overflowed.
+  friend bool Overflowed(X87Extended x) { return std::isinf(x.value_); }
   friend X87Extended Magnitude(X87Extended x) { return Of(std::fabs(x.value_)); }
   // To the nearest integer, ties to even: the rounding that the control word sets.
   friend X87Extended RoundToInteger(X87Extended x) { return Of(std::nearbyint(x.value_)); }
