@@ -352,8 +352,8 @@ class SoftExtended {
         x, below, divisor, soft_extended::ShortReciprocal(divisor), remainder);
     exponent -= below ? 1 : 0;
     if (IsNormalExponent(exponent)) [[likely]] {
-      // A normal result is rounded by comparing the remainder with half the divisor alone, and
-      // this stands in the bits below the quotient for that comparison in fewer steps.
+      // RoundPack asks nothing of a normal result's lower bits but how they compare with half,
+      // and this compares with half just as the remainder compares with half the divisor.
       return RoundPack(negative, exponent, quotient, kHalf + 2 * remainder - divisor);
     }
     return RoundPack(negative, exponent, quotient, FractionBits(remainder, divisor));
