@@ -386,11 +386,11 @@ TEST(SoftExtendedDifferential, ShortQuotient) {
   for (int sample = 0; sample < kSamples; ++sample) {
     const std::uint64_t extremes[] = {0x80000001u, 0xFFFFFFFFu, random() >> 32 | kIntegerBit >> 32};
     const std::uint64_t divisor = extremes[sample % 3];
-    const bool below = sample % 2 == 0;
-    std::uint64_t x = random() | kIntegerBit;
-    if (sample % 8 < 2) x = below ? (divisor << 32) - 1 : ~std::uint64_t{0};
-    if (sample % 8 == 2) x = below ? kIntegerBit : divisor << 32;
-    if (below != (x < divisor << 32)) continue;
+    // The ends of the two alignments, then random dividends.
+    const std::uint64_t ends[] = {kIntegerBit, (divisor << 32) - 1, divisor << 32,
+                                  ~std::uint64_t{0}};
+    const std::uint64_t x = sample % 8 < 4 ? ends[sample % 8] : random() | kIntegerBit;
+    const bool below = x < divisor << 32;
     __extension__ using Wide = unsigned __int128;
     const Wide dividend = static_cast<Wide>(x) << (below ? 32 : 31);
     std::uint64_t remainder = 0;
