@@ -5,7 +5,7 @@
 #include <functional>
 #include <variant>
 
-#include "counting/CountCommand.h"
+#include "core/4-command/CountCommand.h"
 #include "formlib/Application.h"
 
 TForm1* Form1 = nullptr;

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "counting/Errors.h"
-#include "counting/SoftExtended.h"
-#include "counting/Surjections.h"
+#include "core/1-extended/Errors.h"
+#include "core/1-extended/SoftExtended.h"
+#include "core/2-counting/Surjections.h"
 #include "tests/support/LiteralSurjections.h"
 
 namespace {

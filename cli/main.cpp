@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "cli/CommandLine.h"
-#include "counting/CountCommand.h"
-#include "counting/Errors.h"
-#include "text/DecimalSymbol.h"
+#include "core/1-extended/Errors.h"
+#include "core/3-text/DecimalSymbol.h"
+#include "core/4-command/CountCommand.h"
 
 namespace {
 

@@ -1,29 +1,13 @@
-// TApplication on QApplication, and the window-system services around it.
+// TApplication on the widgetset's window system.
 #include "formlib/Application.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QWidget>
-
-#include "formlib/QtApplication.h"
-#include "formlib/ScreenDensity.h"
-#include "formlib/StartupMessages.h"
-#include "formlib/TerminationSignals.h"
+#include "formlib/ErrorGuard.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(const std::string& programName, TStartupFailure onStartupFailure)
-    : programName_(programName),
-      argv_{programName_.data(), nullptr},
-      startupMessages_(std::make_unique<StartupMessages>(std::move(onStartupFailure))),
-      qt_(std::make_unique<QtApplication>(argc_, argv_.data(),
-                                          [this] {
-                                            if (OnSettingChange) {
-                                              OnSettingChange();
-                                            }
-                                          })),
-      terminationSignals_(std::make_unique<TerminationSignals>()),
-      pixelsPerInch_(ScreenPixelsPerInch()) {
+    : widgetset_(widgetset::CreateApplication(programName, *this, std::move(onStartupFailure))),
+      pixelsPerInch_(widgetset_->PixelsPerInch()) {
   Application = this;
 }
 
@@ -38,31 +22,36 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(const std::string& title) {
   title_ = title;
-  // The desktop groups the program's windows under this name (the class of WM_CLASS on X11);
-  // the taskbar entry itself shows the window's caption.
-  QCoreApplication::setApplicationName(QString::fromStdString(title));
+  widgetset_->SetTitle(title);
 }
 
-void TApplication::SetIcon(const std::string& resourceName) {
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromStdString(resourceName)));
-}
+void TApplication::SetIcon(const std::string& resourceName) { widgetset_->SetIcon(resourceName); }
 
 void TApplication::SetDesktopFileName(const std::string& desktopEntryId) {
-  QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntryId));
+  widgetset_->SetDesktopFileName(desktopEntryId);
 }
 
 int TApplication::Run() {
-  startupMessages_->End();
   if (TForm* mainForm = MainForm()) {
     mainForm->Show();
   }
-  return QApplication::exec();
+  return widgetset_->Run();
 }
 
-void RequestQuit() { QCoreApplication::exit(0); }
+void TApplication::SettingsChanged() {
+  if (OnSettingChange) {
+    RunGuarded(nullptr, OnSettingChange);
+  }
+}
+
+void RequestQuit() {
+  if (Application != nullptr) {
+    Application->Widgetset().Quit(0);
+  }
+}
 
 void ReleaseMouseCapture() {
-  if (QWidget* grabber = QWidget::mouseGrabber()) {
-    grabber->releaseMouse();
+  if (Application != nullptr) {
+    Application->Widgetset().ReleaseMouseCapture();
   }
 }

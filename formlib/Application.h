@@ -1,5 +1,5 @@
 // TApplication: the program's one application object (title, icon, forms, message loop, error
-// guard hook, settings-change notice), and the window-system services around it.
+// guard hook, settings-change notice), on the widgetset's window system.
 #pragma once
 
 #include <functional>
@@ -8,27 +8,26 @@
 #include <utility>
 #include <vector>
 
-#include "counting/Errors.h"
+#include "core/1-extended/Errors.h"
 #include "formlib/Form.h"
+#include "formlib/Widgetset.h"
 
-class QtApplication;
-class StartupMessages;
-class TerminationSignals;
-
-class TApplication {
+class TApplication : private widgetset::ApplicationEvents {
  public:
   // Receives every error that leaves one of the program's handlers, with the form whose
   // event it was (null when the error left the processing of some other object).
   using TErrorEvent = std::function<void(const Exception& error, TObject* Sender)>;
-  // Receives the one-line reason when the window system cannot start; it must not return.
-  using TStartupFailure = std::function<void(const std::string& reason)>;
+  using TStartupFailure = widgetset::StartupFailure;
 
   // Connects to the window system. Until Run starts the loop, a failure of the window system
-  // goes to onStartupFailure, and the window system's own messages are held back.
+  // goes to onStartupFailure.
   TApplication(const std::string& programName, TStartupFailure onStartupFailure);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
+
+  // The window system under the application; for the form library and the widgetsets.
+  widgetset::WidgetsetApplication& Widgetset() const { return *widgetset_; }
 
   // ApplicationTitle: what the desktop shows for the program beside the window's caption.
   std::string Title() const { return title_; }
@@ -66,14 +65,10 @@ class TApplication {
     std::function<void()> forget;
   };
 
-  // Qt keeps references to the command line it was given: ours holds the program name alone.
-  int argc_ = 1;
-  std::string programName_;
-  std::vector<char*> argv_;
+  void SettingsChanged() override;
+
   std::string title_;
-  std::unique_ptr<StartupMessages> startupMessages_;
-  std::unique_ptr<QtApplication> qt_;
-  std::unique_ptr<TerminationSignals> terminationSignals_;
+  std::unique_ptr<widgetset::WidgetsetApplication> widgetset_;
   int pixelsPerInch_;
   // Declared last so that the forms go before the window system.
   std::vector<OwnedForm> forms_;
@@ -86,6 +81,6 @@ extern TApplication* Application;
 // Requesting it again changes nothing.
 void RequestQuit();
 
-// Makes whichever widget holds the mouse grab let go of it, so that no press or drag stays
+// Makes whichever window holds the mouse capture let go of it, so that no press or drag stays
 // pending.
 void ReleaseMouseCapture();

@@ -1,85 +1,49 @@
 // The common base of the window's controls.
 #include "formlib/Control.h"
 
-#include <QPalette>
-#include <QWidget>
-
 #include "formlib/ErrorGuard.h"
 #include "formlib/Form.h"
-#include "formlib/QtGraphics.h"
 
-namespace {
+TControl::TControl(TForm& owner, widgetset::ControlKind kind)
+    : owner_(owner), peer_(owner.Peer().CreateControl(kind, *this)) {}
 
-struct PaletteRoles {
-  QPalette::ColorRole background;
-  QPalette::ColorRole text;
-};
-
-PaletteRoles RolesOf(TControl::Surface surface) {
-  switch (surface) {
-    case TControl::Surface::Label:
-      return {QPalette::Window, QPalette::WindowText};
-    case TControl::Surface::Edit:
-      return {QPalette::Base, QPalette::Text};
-    case TControl::Surface::Button:
-      break;
-  }
-  return {QPalette::Button, QPalette::ButtonText};
-}
-
-}  // namespace
-
-TControl::TControl(TForm& owner, QWidget* widget, Surface surface)
-    : owner_(owner), widget_(widget), surface_(surface) {}
+TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  widget_->setGeometry(left, top, width, height);
+  bounds_ = {left, top, width, height};
+  peer_->SetBounds(bounds_);
   owner_.UpdateScrollExtent();
 }
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
-
-bool TControl::Visible() const { return widget_->isVisibleTo(widget_->window()); }
 void TControl::SetVisible(bool visible) {
-  widget_->setVisible(visible);
+  visible_ = visible;
+  peer_->SetVisible(visible);
   owner_.UpdateScrollExtent();
 }
-bool TControl::Enabled() const { return widget_->isEnabledTo(widget_->window()); }
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+void TControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  peer_->SetEnabled(enabled);
+}
 
 void TControl::SetColor(TColor color) {
   color_ = color;
-  QPalette palette = widget_->palette();
-  palette.setColor(RolesOf(surface_).background, ToQColor(color));
-  widget_->setPalette(palette);
+  peer_->SetColors(color_, font_.Color);
 }
 
 void TControl::SetFont(const TFont& font) {
   font_ = font;
-  widget_->setFont(ToQFont(font));
-  QPalette palette = widget_->palette();
-  palette.setColor(RolesOf(surface_).text, ToQColor(font.Color));
-  widget_->setPalette(palette);
+  peer_->SetFont(font);
+  peer_->SetColors(color_, font_.Color);
   FontChanged();
 }
 
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
-  if (cursor != TCursor::crDefault) {
-    widget_->setCursor(ToQCursor(cursor));
-  } else if (surface_ == Surface::Edit) {
-    widget_->setCursor(Qt::IBeamCursor);  // the text cursor that edit fields show
-  } else {
-    widget_->unsetCursor();
-  }
+  peer_->SetCursor(cursor);
 }
 
-void TControl::SetAccessibleName(const std::string& name) {
-  widget_->setAccessibleName(QString::fromStdString(name));
-}
+void TControl::SetAccessibleName(const std::string& name) { peer_->SetAccessibleName(name); }
 
 void TControl::Dispatch(const TNotifyEvent& handler) {
   if (handler) {
@@ -87,14 +51,22 @@ void TControl::Dispatch(const TNotifyEvent& handler) {
   }
 }
 
-TWinControl::TWinControl(TForm& owner, QWidget* widget, Surface surface)
-    : TControl(owner, widget, surface) {
-  widget->setFocusPolicy(Qt::StrongFocus);
+TWinControl::TWinControl(TForm& owner, widgetset::ControlKind kind) : TControl(owner, kind) {}
+
+void TWinControl::SetFocus(widgetset::FocusReason reason) { Peer().SetFocus(reason); }
+
+void TWinControl::FocusEntered(widgetset::FocusReason reason) {
+  RunGuarded(&Owner(), [&] {
+    if (Owner().Activate(*this)) {
+      Entered(reason);
+    }
+  });
 }
 
-void TWinControl::SetTabOrder(int tabOrder) {
-  tabOrder_ = tabOrder;
-  Owner().UpdateTabChain();
+bool TWinControl::KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) {
+  if (key != widgetset::Key::Tab || modifiers.ctrl || modifiers.alt) {
+    return false;
+  }
+  RunGuarded(&Owner(), [&] { Owner().SelectNext(*this, !modifiers.shift); });
+  return true;
 }
-
-bool TWinControl::TakeFocus() { return Owner().Activate(*this); }

@@ -1,13 +1,14 @@
 // The common base of the window's controls: bounds, visibility, colour, font, cursor, accessible
-// name and the dispatch of their events to the program's handlers.
+// name, and the dispatch of their events to the program's handlers inside the error guard.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "formlib/Graphics.h"
+#include "formlib/Widgetset.h"
 
-class QWidget;
 class TForm;
 
 // The root of everything that can raise an event.
@@ -19,30 +20,28 @@ class TObject {
 // An event handler: it receives the object that raised the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-class TControl : public TObject {
+class TControl : public TObject, protected widgetset::ControlEvents {
  public:
-  // Which of the widget's colours Color and Font.Color set: a label's surface and text, an
-  // edit field's text area and text, a button's face and caption.
-  enum class Surface { Label, Edit, Button };
-
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
+  ~TControl() override;
 
   TForm& Owner() const { return owner_; }
-  // The Qt widget that draws the control; for the form library and its tests.
-  QWidget* Handle() const { return widget_; }
+  // The widgetset's native control; for the form library, the widgetsets and their tests.
+  widgetset::ControlPeer& Peer() const { return *peer_; }
 
   // Position and size in pixels in the form's client area.
   void SetBounds(int left, int top, int width, int height);
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
+  const TRect& BoundsRect() const { return bounds_; }
+  int Left() const { return bounds_.Left; }
+  int Top() const { return bounds_.Top; }
+  int Width() const { return bounds_.Width; }
+  int Height() const { return bounds_.Height; }
 
   // The control's own flags: a visible control on a hidden form is still Visible.
-  bool Visible() const;
+  bool Visible() const { return visible_; }
   void SetVisible(bool visible);
-  bool Enabled() const;
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
   TColor Color() const { return color_; }
@@ -56,8 +55,7 @@ class TControl : public TObject {
   void SetAccessibleName(const std::string& name);
 
  protected:
-  // The widget is a child of the form's client area, which owns it.
-  TControl(TForm& owner, QWidget* widget, Surface surface);
+  TControl(TForm& owner, widgetset::ControlKind kind);
 
   // The font has changed: a control whose size follows its font adjusts it here.
   virtual void FontChanged() {}
@@ -65,10 +63,20 @@ class TControl : public TObject {
   // Runs a handler of the program inside the error guard, with this control as Sender.
   void Dispatch(const TNotifyEvent& handler);
 
+  // The events of a control that reacts to none of them.
+  void FocusEntered(widgetset::FocusReason /*reason*/) override {}
+  bool KeyPressed(widgetset::Key /*key*/, widgetset::Modifiers /*modifiers*/) override {
+    return false;
+  }
+  void Clicked() override {}
+  void TextChanged() override {}
+
  private:
   TForm& owner_;
-  QWidget* widget_;
-  Surface surface_;
+  std::unique_ptr<widgetset::ControlPeer> peer_;
+  TRect bounds_;
+  bool visible_ = true;
+  bool enabled_ = true;
   TColor color_ = clBtnFace;
   TFont font_;
   TCursor cursor_ = TCursor::crDefault;
@@ -79,15 +87,23 @@ class TWinControl : public TControl {
  public:
   // The control's place in the form's tab cycle; lower values come first.
   int TabOrder() const { return tabOrder_; }
-  void SetTabOrder(int tabOrder);
+  void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+
+  // Whether the control can take the focus now: visible and enabled.
+  bool CanFocus() const { return Visible() && Enabled(); }
+  // Gives the control the focus, as the form library does when it moves the focus.
+  void SetFocus(widgetset::FocusReason reason);
 
  protected:
-  TWinControl(TForm& owner, QWidget* widget, Surface surface);
+  TWinControl(TForm& owner, widgetset::ControlKind kind);
 
-  // For the widget, when it receives the focus: the control becomes the form's active control.
-  // True when it was not already, that is when the focus enters it; false when the focus comes
-  // back to it as its window is activated again.
-  bool TakeFocus();
+  // The control becomes the form's active control; the focus has entered it, unless it was
+  // already the active control (then the focus came back to it with its window).
+  void FocusEntered(widgetset::FocusReason reason) override;
+  // The focus entered the control from elsewhere (or as its window first opened) for reason.
+  virtual void Entered(widgetset::FocusReason /*reason*/) {}
+  // Tab and Shift+Tab move the focus through the form's tab cycle.
+  bool KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) override;
 
  private:
   friend class TForm;

@@ -1,9 +1,7 @@
-// TEdit on EditWidget, a QLineEdit.
+// TEdit.
 #include "formlib/Edit.h"
 
-#include "formlib/EditWidget.h"
-#include "formlib/Form.h"
-#include "formlib/QtGraphics.h"
+#include "formlib/Application.h"
 
 namespace {
 
@@ -12,22 +10,25 @@ constexpr int kBorderAllowance = 8;
 
 }  // namespace
 
-TEdit::TEdit(TForm& owner)
-    : TWinControl(owner, new EditWidget(owner.ClientHandle()), Surface::Edit),
-      edit_(static_cast<EditWidget*>(Handle())) {
-  edit_->onFocusIn = [this] { return TakeFocus(); };
-  QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { Dispatch(OnChange); });
-}
+TEdit::TEdit(TForm& owner) : TWinControl(owner, widgetset::ControlKind::Edit) {}
 
-std::string TEdit::Text() const { return edit_->text().toStdString(); }
+std::string TEdit::Text() const { return Peer().Text(); }
 
 void TEdit::SetText(const std::string& text) {
-  const QString converted = QString::fromStdString(text);
-  if (edit_->text() != converted) {
-    edit_->setText(converted);
+  if (Peer().Text() != text) {
+    Peer().SetText(text);
   }
 }
 
 void TEdit::FontChanged() {
-  SetBounds(Left(), Top(), Width(), TextCellHeight(Font()) + kBorderAllowance);
+  SetBounds(Left(), Top(), Width(),
+            Application->Widgetset().TextCellHeight(Font()) + kBorderAllowance);
 }
+
+void TEdit::Entered(widgetset::FocusReason reason) {
+  if (reason != widgetset::FocusReason::Mouse) {
+    Peer().SelectAll();
+  }
+}
+
+void TEdit::TextChanged() { Dispatch(OnChange); }

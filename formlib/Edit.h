@@ -6,8 +6,6 @@
 
 #include "formlib/Control.h"
 
-class EditWidget;
-
 class TEdit final : public TWinControl {
  public:
   explicit TEdit(TForm& owner);
@@ -22,6 +20,8 @@ class TEdit final : public TWinControl {
  private:
   // The font's line height plus the sunken border's allowance of eight thin-border heights.
   void FontChanged() override;
-
-  EditWidget* edit_;
+  // AutoSelect: entered other than by the mouse, the field selects its whole text; by the mouse,
+  // the caret goes where the click was.
+  void Entered(widgetset::FocusReason reason) override;
+  void TextChanged() override;
 };

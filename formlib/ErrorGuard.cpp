@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "counting/Errors.h"
+#include "core/1-extended/Errors.h"
 #include "formlib/Application.h"
 
 namespace {

@@ -1,60 +1,67 @@
-// TForm on a top-level FormWindow.
+// TForm: the window's rules, on the widgetset's native window.
 #include "formlib/Form.h"
 
-#include <QPalette>
-#include <QRect>
-#include <QSize>
-#include <QWidget>
 #include <algorithm>
 #include <utility>
 
 #include "formlib/Application.h"
-#include "formlib/FormWindow.h"
-#include "formlib/QtGraphics.h"
+#include "formlib/ErrorGuard.h"
 #include "formlib/Scaling.h"
-#include "formlib/ScrollingClient.h"
 
-TForm::TForm() : window_(std::make_unique<FormWindow>(*this)) {}
+namespace {
 
-TForm::~TForm() = default;
-
-QWidget* TForm::Handle() const { return window_.get(); }
-
-QWidget* TForm::ClientHandle() const { return window_->Client().Surface(); }
-
-std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
-
-void TForm::SetCaption(const std::string& caption) {
-  window_->setWindowTitle(QString::fromStdString(caption));
+std::vector<TForm*>& ExistingForms() {
+  static std::vector<TForm*> forms;
+  return forms;
 }
+
+}  // namespace
+
+TForm::TForm() : peer_(Application->Widgetset().CreateForm(*this)) {
+  ExistingForms().push_back(this);
+}
+
+TForm::~TForm() {
+  std::erase(ExistingForms(), this);
+  // The controls go first, while the window they stand on still exists.
+  activeControl_ = nullptr;
+  controls_.clear();
+}
+
+const std::vector<TForm*>& TForm::Existing() { return ExistingForms(); }
+
+std::string TForm::Caption() const { return peer_->Caption(); }
+
+void TForm::SetCaption(const std::string& caption) { peer_->SetCaption(caption); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-  window_->SetOuterBounds(QRect(left, top, width, height));
+  peer_->SetOuterBounds({left, top, width, height});
 }
 
-void TForm::SetColor(TColor color) {
-  for (QWidget* widget : {Handle(), ClientHandle()}) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    widget->setPalette(palette);
-  }
-}
+void TForm::SetColor(TColor color) { peer_->SetColor(color); }
 
 void TForm::SetFont(const TFont& font) { font_ = font; }
 
-bool TForm::Visible() const { return window_->isVisible(); }
+bool TForm::Visible() const { return peer_->Visible(); }
 
-void TForm::Show() {
-  window_->show();
-  window_->activateWindow();
-  if (window_->focusWidget() == nullptr) {
-    const std::vector<TWinControl*> cycle = TabCycle();
-    const auto first = std::find_if(cycle.begin(), cycle.end(), [](const TWinControl* control) {
-      return control->Visible() && control->Enabled();
-    });
-    if (first != cycle.end()) {
-      (*first)->Handle()->setFocus(Qt::TabFocusReason);
-    }
+void TForm::Show() { peer_->Show(); }
+
+void TForm::SelectNext(const TWinControl& control, bool forward) {
+  std::vector<TWinControl*> cycle = TabCycle();
+  if (!forward) {
+    std::reverse(cycle.begin(), cycle.end());
+  }
+  const auto current = std::find(cycle.begin(), cycle.end(), &control);
+  if (current == cycle.end()) {
+    return;
+  }
+  // The controls after this one, then round from the start up to it.
+  std::rotate(cycle.begin(), std::next(current), cycle.end());
+  const auto next = std::find_if(cycle.begin(), cycle.end(), [](const TWinControl* candidate) {
+    return candidate->CanFocus();
+  });
+  if (next != cycle.end() && *next != &control) {
+    (*next)->SetFocus(widgetset::FocusReason::Keyboard);
   }
 }
 
@@ -64,7 +71,7 @@ void TForm::ScaleToScreen() {
   ScaleControls(MeasureTextHeight(), pixelsPerInch);
 }
 
-int TForm::MeasureTextHeight() const { return TextCellHeight(font_); }
+int TForm::MeasureTextHeight() const { return Application->Widgetset().TextCellHeight(font_); }
 
 void TForm::ScaleControls(int textHeight, int pixelsPerInch) {
   if (textHeight == kDesignTextHeight) {
@@ -81,22 +88,16 @@ void TForm::ScaleControls(int textHeight, int pixelsPerInch) {
   }
 }
 
-void TForm::UpdateTabChain() {
-  const std::vector<TWinControl*> cycle = TabCycle();
-  for (std::size_t i = 1; i < cycle.size(); ++i) {
-    QWidget::setTabOrder(cycle[i - 1]->Handle(), cycle[i]->Handle());
-  }
-}
-
 void TForm::UpdateScrollExtent() {
-  QSize extent(0, 0);
+  int width = 0;
+  int height = 0;
   for (const auto& control : controls_) {
     if (control->Visible()) {
-      extent = extent.expandedTo(
-          QSize(control->Left() + control->Width(), control->Top() + control->Height()));
+      width = std::max(width, control->Left() + control->Width());
+      height = std::max(height, control->Top() + control->Height());
     }
   }
-  window_->Client().SetExtent(extent);
+  peer_->SetScrollExtent(width, height);
 }
 
 bool TForm::Activate(TWinControl& control) {
@@ -121,4 +122,33 @@ std::vector<TWinControl*> TForm::TabCycle() const {
     return a->TabOrder() < b->TabOrder();
   });
   return cycle;
+}
+
+TWinControl* TForm::FirstInTabCycle() const {
+  for (TWinControl* control : TabCycle()) {
+    if (control->CanFocus()) {
+      return control;
+    }
+  }
+  return nullptr;
+}
+
+void TForm::Activated() {
+  RunGuarded(this, [this] {
+    if (activeControl_ != nullptr && activeControl_->CanFocus()) {
+      activeControl_->SetFocus(widgetset::FocusReason::Activation);
+    } else if (TWinControl* first = FirstInTabCycle()) {
+      first->SetFocus(widgetset::FocusReason::Keyboard);
+    }
+  });
+}
+
+bool TForm::CloseRequested() {
+  // Closing the main form ends the program, and the window stays until the loop ends; any other
+  // form just closes.
+  if (Application->MainForm() != this) {
+    return true;
+  }
+  RequestQuit();
+  return false;
 }

@@ -8,23 +8,27 @@
 
 #include "formlib/Control.h"
 #include "formlib/Graphics.h"
+#include "formlib/Widgetset.h"
 
-class FormWindow;
-class QWidget;
-
-class TForm : public TObject {
+class TForm : public TObject, private widgetset::FormEvents {
  public:
   TForm();
   ~TForm() override;
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
+  // Every form that exists now, in the order of their creation.
+  static const std::vector<TForm*>& Existing();
+
+  // The widgetset's native window; for the form library, the widgetsets and their tests.
+  widgetset::FormPeer& Peer() const { return *peer_; }
+
   // The window's title bar text.
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
   // The window's outer top-left corner on the screen and its outer size, frame and title bar
-  // included, as the window manager reports them.
+  // included.
   void SetBounds(int left, int top, int width, int height);
   // The background of the client area.
   void SetColor(TColor color);
@@ -50,6 +54,10 @@ class TForm : public TObject {
   // one has taken it.
   TWinControl* ActiveControl() const { return activeControl_; }
 
+  // Moves the focus from control to the next control of the tab cycle that can take it (the
+  // previous one when forward is false), round from the last to the first.
+  void SelectNext(const TWinControl& control, bool forward);
+
   // Scales the window as built to the screen: on a screen of other than 96 pixels per inch the
   // window's font follows the screen, the height of "0" in it is measured, and the controls are
   // scaled by it. The window's own position and size stay.
@@ -60,13 +68,6 @@ class TForm : public TObject {
   // font through its size in points on a screen of pixelsPerInch. Nothing changes at 13.
   void ScaleControls(int textHeight, int pixelsPerInch);
 
-  // The Qt widget of the window; for the form library and its tests.
-  QWidget* Handle() const;
-  // The Qt widget that the controls are placed on, within the window's scrolled client area.
-  QWidget* ClientHandle() const;
-
-  // Links the focusable controls in the order of their TabOrder.
-  void UpdateTabChain();
   // Fits the client area's scroll range to the visible controls' extent.
   void UpdateScrollExtent();
 
@@ -75,11 +76,17 @@ class TForm : public TObject {
   // Makes control the active control; false when it already was.
   bool Activate(TWinControl& control);
 
+  // The focusable controls in the order of their TabOrder.
   std::vector<TWinControl*> TabCycle() const;
+  // The first control of the tab cycle that can take the focus; null when none can.
+  TWinControl* FirstInTabCycle() const;
+
+  void Activated() override;
+  bool CloseRequested() override;
 
   TFont font_;
   TWinControl* activeControl_ = nullptr;
-  // Declared before the window so that the window and its widgets go first.
+  // Declared first so that the window goes after its controls.
+  std::unique_ptr<widgetset::FormPeer> peer_;
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::unique_ptr<FormWindow> window_;
 };

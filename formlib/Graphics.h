@@ -1,4 +1,4 @@
-// Colours, fonts and cursors in the form library's own terms.
+// Colours, fonts, cursors and rectangles in the form library's own terms.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,16 @@ inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWindowText = 0x80000008;
 inline constexpr TColor clBtnFace = 0x8000000F;
+
+// A rectangle in pixels: a control's in its form's client area, a form's on the screen.
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
 
 struct TFont {
   std::string Name;

@@ -3,25 +3,19 @@
 // white on a transparent ground.
 #include "formlib/HSplitCursor.h"
 
-#include <QBitmap>
-#include <array>
-#include <cstddef>
-
 namespace {
 
-enum class Ink { Clear, Black, White };
-
-constexpr int kSide = 32;
-using Picture = std::array<std::array<Ink, kSide>, kSide>;  // [y][x]
+constexpr int kSide = kHSplitSide;
+using Picture = HSplitPicture;
 
 constexpr int kOutline = 1;
 
 // The bars stand either side of the hot spot's column, centred on the arrow tips' row.
 constexpr int kBarWidth = 2;
 constexpr int kBarHeight = 15;
-constexpr int kBarTop = kHSplitHotSpot.y() - kBarHeight / 2;
-constexpr int kLeftBarLeft = kHSplitHotSpot.x() - kBarWidth;
-constexpr int kRightBarLeft = kHSplitHotSpot.x() + 1;
+constexpr int kBarTop = kHSplitHotSpotY - kBarHeight / 2;
+constexpr int kLeftBarLeft = kHSplitHotSpotX - kBarWidth;
+constexpr int kRightBarLeft = kHSplitHotSpotX + 1;
 
 // An arrowhead is a solid triangle: its tip is one pixel on the hot spot's row, and each column
 // towards the bars is two pixels taller, up to the base, one outline away from its bar.
@@ -41,7 +35,7 @@ void FillArrowhead(Picture& picture, int base, int direction) {
   for (int step = 0; step < kArrowLength; ++step) {
     const int x = base + direction * step;
     const int halfHeight = kArrowLength - 1 - step;
-    for (int y = kHSplitHotSpot.y() - halfHeight; y <= kHSplitHotSpot.y() + halfHeight; ++y) {
+    for (int y = kHSplitHotSpotY - halfHeight; y <= kHSplitHotSpotY + halfHeight; ++y) {
       picture[y][x] = Ink::Black;
     }
   }
@@ -68,7 +62,9 @@ void OutlineInWhite(Picture& picture) {
   }
 }
 
-Picture DrawPicture() {
+}  // namespace
+
+HSplitPicture DrawHSplitPicture() {
   Picture picture{};
   FillBar(picture, kLeftBarLeft);
   FillBar(picture, kRightBarLeft);
@@ -76,53 +72,4 @@ Picture DrawPicture() {
   FillArrowhead(picture, kRightArrowBase, kPointingRight);
   OutlineInWhite(picture);
   return picture;
-}
-
-// One bit per pixel, rows of whole bytes, lowest bit leftmost.
-constexpr int kBytesPerRow = kSide / 8;
-using Bits = std::array<uchar, kBytesPerRow * kSide>;
-
-void SetBit(Bits& bits, int x, int y) {
-  bits[static_cast<std::size_t>(y * kBytesPerRow + x / 8)] |= static_cast<uchar>(1U << (x % 8));
-}
-
-QBitmap BitmapFrom(const Bits& bits) {
-  return QBitmap::fromData(QSize(kSide, kSide), bits.data(), QImage::Format_MonoLSB);
-}
-
-}  // namespace
-
-QImage HSplitCursorImage() {
-  const Picture picture = DrawPicture();
-  QImage image(kSide, kSide, QImage::Format_ARGB32);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      switch (picture[y][x]) {
-        case Ink::Black:
-          image.setPixel(x, y, qRgba(0, 0, 0, 255));
-          break;
-        case Ink::White:
-          image.setPixel(x, y, qRgba(255, 255, 255, 255));
-          break;
-        case Ink::Clear:
-          image.setPixel(x, y, qRgba(0, 0, 0, 0));
-          break;
-      }
-    }
-  }
-  return image;
-}
-
-// A set bit in the bitmap draws black, a clear one white; the mask's clear bits are transparent.
-QCursor HSplitCursor() {
-  const Picture picture = DrawPicture();
-  Bits black{};
-  Bits opaque{};
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      if (picture[y][x] == Ink::Black) SetBit(black, x, y);
-      if (picture[y][x] != Ink::Clear) SetBit(opaque, x, y);
-    }
-  }
-  return QCursor(BitmapFrom(black), BitmapFrom(opaque), kHSplitHotSpot.x(), kHSplitHotSpot.y());
 }

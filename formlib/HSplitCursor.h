@@ -1,16 +1,19 @@
-// The library's horizontal-split cursor crHSplit, drawn in code: two thin bars between two
-// arrowheads, for controls that ask for it.
+// The library's horizontal-split cursor crHSplit as a picture: two thin bars between two
+// arrowheads, for the widgetsets to turn into their own cursors.
 #pragma once
 
-#include <QCursor>
-#include <QImage>
-#include <QPoint>
+#include <array>
 
+enum class Ink { Clear, Black, White };
+
+inline constexpr int kHSplitSide = 32;
 // Between the bars, on the row of the arrow tips.
-inline constexpr QPoint kHSplitHotSpot{16, 14};
+inline constexpr int kHSplitHotSpotX = 16;
+inline constexpr int kHSplitHotSpotY = 14;
 
-// The 32 x 32 picture: opaque black and white pixels, the rest fully transparent.
-QImage HSplitCursorImage();
+// [y][x]: opaque black and white pixels, the rest transparent.
+using HSplitPicture = std::array<std::array<Ink, kHSplitSide>, kHSplitSide>;
 
-// The cursor made from that picture as a two-colour bitmap and its mask.
-QCursor HSplitCursor();
+// Two vertical black bars 15 pixels tall with one pixel between them, a black arrowhead pointing
+// left on their left and one pointing right on their right, all outlined in white.
+HSplitPicture DrawHSplitPicture();

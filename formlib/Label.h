@@ -5,7 +5,6 @@
 
 #include "formlib/Control.h"
 
-class QLabel;
 class TWinControl;
 
 class TLabel final : public TControl {
@@ -17,7 +16,4 @@ class TLabel final : public TControl {
   // The control that the label names: a screen reader announces the control by the label's
   // caption. Nothing on the screen changes.
   void SetFocusControl(TWinControl& control);
-
- private:
-  QLabel* label_;
 };

@@ -1,83 +1,78 @@
-// The program-modal message box on QMessageBox.
+// The program-modal message box: the forms disabled and restored around the widgetset's box.
 #include "formlib/MessageBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QWidget>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "formlib/Application.h"
-#include "formlib/MessageBoxWindow.h"
 
 namespace {
 
 constexpr unsigned kIconMask = 0x000000F0;
 
-// Disables every visible, enabled top-level window, and enables exactly those again.
-class DisabledWindows {
- public:
-  DisabledWindows() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->isVisible() && window->isEnabled()) {
-        window->setEnabled(false);
-        disabled_.emplace_back(window);
-      }
-    }
-  }
-  ~DisabledWindows() {
-    for (const QPointer<QWidget>& window : disabled_) {
-      if (window) {
-        window->setEnabled(true);
-      }
-    }
-  }
-  DisabledWindows(const DisabledWindows&) = delete;
-  DisabledWindows& operator=(const DisabledWindows&) = delete;
-
- private:
-  std::vector<QPointer<QWidget>> disabled_;
-};
-
-// Notes the active window and the control with the focus (disabling a window takes the focus
-// away), and activates and focuses them again.
-class RestoredActivation {
- public:
-  RestoredActivation()
-      : active_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
-  ~RestoredActivation() {
-    if (active_) {
-      active_->activateWindow();
-    }
-    if (focus_) {
-      focus_->setFocus(Qt::ActiveWindowFocusReason);
-    }
-  }
-  RestoredActivation(const RestoredActivation&) = delete;
-  RestoredActivation& operator=(const RestoredActivation&) = delete;
-
- private:
-  QPointer<QWidget> active_;
-  QPointer<QWidget> focus_;
-};
-
-QMessageBox::Icon IconOf(unsigned flags) {
-  return (flags & kIconMask) == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon;
+widgetset::MessageBoxIcon IconOf(unsigned flags) {
+  return (flags & kIconMask) == kMbIconError ? widgetset::MessageBoxIcon::Error
+                                             : widgetset::MessageBoxIcon::None;
 }
 
-// The window that owns the box: the program's main window, which stands for the program.
-QWidget* OwnerWindow() {
-  const TForm* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
-  return mainForm != nullptr ? mainForm->Handle() : nullptr;
+bool StillExists(const TForm* form) {
+  const std::vector<TForm*>& forms = TForm::Existing();
+  return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
+// What the box changes, noted before it opens and undone after it is gone.
+struct ModalState {
+  // The form whose control had the focus (the active form), and that control.
+  TForm* active = nullptr;
+  TWinControl* focus = nullptr;
+  // The forms that were visible and enabled, and are disabled while the box is open.
+  std::vector<TForm*> disabled;
+};
+
+ModalState DisableForms() {
+  ModalState state;
+  for (TForm* form : TForm::Existing()) {
+    if (form->Visible() && form->Peer().Enabled()) {
+      if (state.active == nullptr && form->ActiveControl() != nullptr) {
+        state.active = form;
+        state.focus = form->ActiveControl();
+      }
+      form->Peer().SetEnabled(false);
+      state.disabled.push_back(form);
+    }
+  }
+  return state;
+}
+
+void RestoreForms(const ModalState& state) {
+  for (TForm* form : state.disabled) {
+    if (StillExists(form)) {
+      form->Peer().SetEnabled(true);
+    }
+  }
+  if (state.active != nullptr && StillExists(state.active)) {
+    state.active->Peer().Activate();
+    if (state.focus != nullptr && state.focus->CanFocus()) {
+      state.focus->SetFocus(widgetset::FocusReason::Activation);
+    }
+  }
 }
 
 }  // namespace
 
 int ModalMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-  // Destroyed in reverse: the box goes, the windows are enabled, then activated and focused.
-  const RestoredActivation activation;
-  const DisabledWindows disabled;
-  MessageBoxWindow box(IconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
-                       OwnerWindow());
-  return box.exec() == QMessageBox::Ok ? IDOK : 0;
+  if (Application == nullptr) {
+    return 0;
+  }
+  const TForm* mainForm = Application->MainForm();
+  widgetset::FormPeer* owner = mainForm != nullptr ? &mainForm->Peer() : nullptr;
+  auto result = std::make_shared<int>(0);
+  const ModalState state = DisableForms();
+  Application->Widgetset().ShowMessageBox(text, caption, IconOf(flags), owner,
+                                          [state, result](bool pressedOk) {
+                                            RestoreForms(state);
+                                            *result = pressedOk ? kIdOk : 0;
+                                          });
+  return *result;
 }

@@ -3,13 +3,15 @@
 
 #include <string>
 
-inline constexpr unsigned MB_OK = 0x00000000;         // one OK button
-inline constexpr unsigned MB_ICONERROR = 0x00000010;  // the stop (critical) icon
-inline constexpr int IDOK = 1;
+// The flags of a message box, with the values of the Windows message-box flags they stand for.
+inline constexpr unsigned kMbOk = 0x00000000;         // one OK button
+inline constexpr unsigned kMbIconError = 0x00000010;  // the stop (critical) icon
+// The result of a box dismissed with OK.
+inline constexpr int kIdOk = 1;
 
-// Shows a box that is modal to the whole program and owned by its main window, which it stays
-// above; a text too long for the screen wraps and scrolls. Every visible, enabled top-level window
-// is disabled while it is open and still repaints; afterwards exactly those are enabled again, the
-// window that was active is activated and the control that had the focus gets it back.
-// Returns IDOK when the user dismissed it, 0 when the loop was ended under it.
+// Shows a box that is modal to the whole program. Every visible, enabled form is disabled while it
+// is open and still repaints; afterwards exactly those are enabled again, the form that was active
+// is activated and the control that had the focus gets it back.
+// Returns kIdOk once the user has dismissed it, 0 when the loop was ended under it or when the
+// widgetset shows the box without waiting (the browser's: the restoring then follows its OK).
 int ModalMessageBox(const std::string& text, const std::string& caption, unsigned flags);

@@ -12,16 +12,16 @@ constexpr std::int32_t kPointsPerInch = 72;
 // A font height in pixels is negative (the character height without internal leading); its size
 // in points is positive. The sign goes on the constant, which cannot overflow when negated.
 std::int32_t FontPointsFromHeight(std::int32_t fontHeight, std::int32_t pixelsPerInch) {
-  return MulDiv(fontHeight, -kPointsPerInch, pixelsPerInch);
+  return MulDivRounded(fontHeight, -kPointsPerInch, pixelsPerInch);
 }
 
 std::int32_t FontHeightFromPoints(std::int32_t points, std::int32_t pixelsPerInch) {
-  return MulDiv(points, pixelsPerInch, -kPointsPerInch);
+  return MulDivRounded(points, pixelsPerInch, -kPointsPerInch);
 }
 
 }  // namespace
 
-std::int32_t MulDiv(std::int32_t number, std::int32_t numerator, std::int32_t denominator) {
+std::int32_t MulDivRounded(std::int32_t number, std::int32_t numerator, std::int32_t denominator) {
   if (denominator == 0) return -1;
   const std::int64_t product = std::int64_t{number} * numerator;
   const bool negative = (product < 0) != (denominator < 0);
@@ -41,13 +41,13 @@ std::int32_t MulDiv(std::int32_t number, std::int32_t numerator, std::int32_t de
 std::int32_t FormFontHeightOnScreen(std::int32_t storedHeight, std::int32_t pixelsPerInch) {
   if (pixelsPerInch == kDesignPixelsPerInch) return storedHeight;
   if (storedHeight == FontHeightFromPoints(kDefaultFontPoints, pixelsPerInch)) return storedHeight;
-  return MulDiv(storedHeight, pixelsPerInch, kDesignPixelsPerInch);
+  return MulDivRounded(storedHeight, pixelsPerInch, kDesignPixelsPerInch);
 }
 
 ControlBounds ScaledBounds(const ControlBounds& bounds, std::int32_t textHeight) {
   if (textHeight == kDesignTextHeight) return bounds;
   const auto scale = [textHeight](std::int32_t value) {
-    return MulDiv(value, textHeight, kDesignTextHeight);
+    return MulDivRounded(value, textHeight, kDesignTextHeight);
   };
   const std::int32_t left = scale(bounds.left);
   const std::int32_t top = scale(bounds.top);
@@ -59,5 +59,5 @@ std::int32_t ScaledFontHeight(std::int32_t fontHeight, std::int32_t textHeight,
                               std::int32_t pixelsPerInch) {
   if (textHeight == kDesignTextHeight) return fontHeight;
   const std::int32_t points = FontPointsFromHeight(fontHeight, pixelsPerInch);
-  return FontHeightFromPoints(MulDiv(points, textHeight, kDesignTextHeight), pixelsPerInch);
+  return FontHeightFromPoints(MulDivRounded(points, textHeight, kDesignTextHeight), pixelsPerInch);
 }

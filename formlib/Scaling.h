@@ -12,7 +12,7 @@ inline constexpr std::int32_t kDesignTextHeight = 13;
 // number * numerator / denominator with a 64-bit product, rounded to the nearest integer, halves
 // away from zero. Like the Windows routine of the same name it returns -1 when the denominator
 // is 0 or the result does not fit in 32 bits, so no input can trap.
-std::int32_t MulDiv(std::int32_t number, std::int32_t numerator, std::int32_t denominator);
+std::int32_t MulDivRounded(std::int32_t number, std::int32_t numerator, std::int32_t denominator);
 
 // The window's font height once it is read on a screen of pixelsPerInch: unchanged on the design
 // screen and when it equals the library's default 8-point height there; otherwise scaled from

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fuzz/CountTextShape.h"
-#include "text/CountToText.h"
-#include "text/DecimalSymbol.h"
+#include "core/3-text/CountToText.h"
+#include "core/3-text/DecimalSymbol.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "counting/Errors.h"
+#include "core/1-extended/Errors.h"
 #include "fuzz/IntegerEntryOracle.h"
 #include "fuzz/Printable.h"
-#include "text/IntegerFromText.h"
+#include "core/3-text/IntegerFromText.h"
 
 namespace {
 

@@ -15,6 +15,13 @@ if [[ "${1:-}" == "--tests" ]]; then
   # The aarch64 cross-build and its tests under qemu (scripts/test-aarch64.sh), the window too.
   packages+=(g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
   packages+=(qt6-base-dev:arm64 libxcb1-dev:arm64)
+  # The web page: emscripten, and Chromium driven through WebDriver (scripts/test-web.sh); the
+  # page's font subset is cut from Cantarell.
+  packages+=(emscripten nodejs chromium chromium-driver python3-selenium python3-fonttools
+             python3-brotli)
+  # The Windows programs: cross-built with mingw-w64, run under wine, packed by NSIS
+  # (scripts/test-windows.sh, scripts/package-windows.sh).
+  packages+=(g++-mingw-w64-x86-64-win32 wine64 wine fonts-wine nsis zip)
 fi
 if [[ "${1:-}" == "--package" ]]; then
   packages+=(dpkg-dev file lintian)

@@ -6,7 +6,7 @@
 #include "shell/FloatingPoint.h"
 
 void ShowErrorBox(const Exception& error) {
-  ModalMessageBox(error.Message() + ".", Application->Title(), MB_OK | MB_ICONERROR);
+  ModalMessageBox(error.Message() + ".", Application->Title(), kMbOk | kMbIconError);
 }
 
 void ReportError(const Exception& error, TObject* /*Sender*/) {

@@ -1,7 +1,7 @@
 // The floating-point setting that every count runs under.
 #include "shell/FloatingPoint.h"
 
-#include "counting/X87.h"
+#include "core/1-extended/X87.h"
 
 void LoadStartupControlWord() {
 #if SURIETTIVE_HAS_X87

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "Cel_Farh.h"
+#include "core/3-text/DecimalSymbol.h"
 #include "formlib/Application.h"
 #include "shell/ApplicationTitle.h"
 #include "shell/ErrorReporting.h"
-#include "text/DecimalSymbol.h"
 
 namespace {
 

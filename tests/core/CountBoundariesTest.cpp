@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "counting/Errors.h"
-#include "counting/Surjections.h"
+#include "core/1-extended/Errors.h"
+#include "core/2-counting/Surjections.h"
 #include "tests/support/ExtendedText.h"
 #include "tests/support/LiteralSurjections.h"
 #include "tests/support/RowName.h"

@@ -11,7 +11,7 @@
 #include "tests/support/ExtendedText.h"
 #include "tests/support/ExtendedValues.h"
 #include "tests/support/RowName.h"
-#include "text/CountToText.h"
+#include "core/3-text/CountToText.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "tests/support/ExtendedValues.h"
 #include "tests/support/RowName.h"
-#include "text/CountToText.h"
-#include "text/DecimalSymbol.h"
+#include "core/3-text/CountToText.h"
+#include "core/3-text/DecimalSymbol.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "counting/Errors.h"
+#include "core/1-extended/Errors.h"
 #include "tests/support/RowName.h"
-#include "text/IntegerFromText.h"
+#include "core/3-text/IntegerFromText.h"
 
 namespace {
 

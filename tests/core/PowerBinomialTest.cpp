@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "counting/Surjections.h"
+#include "core/2-counting/Surjections.h"
 #include "tests/support/ExtendedFromMpfr.h"
 #include "tests/support/ExtendedText.h"
 #include "tests/support/ExtendedValues.h"

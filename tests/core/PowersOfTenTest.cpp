@@ -7,7 +7,7 @@
 
 #include "tests/support/ExtendedFromMpfr.h"
 #include "tests/support/ExtendedText.h"
-#include "text/PowersOfTen.h"
+#include "core/3-text/PowersOfTen.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "counting/Surjections.h"
+#include "core/2-counting/Surjections.h"
 #include "tests/support/ExtendedText.h"
 #include "tests/support/LiteralSurjections.h"
 

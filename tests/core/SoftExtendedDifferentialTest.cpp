@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "counting/SoftExtended.h"
-#include "counting/X87Extended.h"
+#include "core/1-extended/SoftExtended.h"
+#include "core/1-extended/X87Extended.h"
 
 namespace {
 

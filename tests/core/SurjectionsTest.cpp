@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "counting/Errors.h"
-#include "counting/Surjections.h"
+#include "core/1-extended/Errors.h"
+#include "core/2-counting/Surjections.h"
 #include "tests/support/ExtendedFromMpfr.h"
 #include "tests/support/ExtendedText.h"
 #include "tests/support/ExtendedValues.h"

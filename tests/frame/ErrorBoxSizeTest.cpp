@@ -17,6 +17,7 @@
 #include <string>
 
 #include "Cel_Farh.h"
+#include "formlib/qt/QtHandles.h"
 #include "tests/frame/FrameFixture.h"
 #include "tests/support/RowName.h"
 
@@ -35,7 +36,7 @@ class ErrorBoxOnScreenTest : public FrameTest {
                                              const std::function<void(QMessageBox&)>& whileOpen) {
     Form1->Edit1->SetText(nText);
     Form1->Edit3->SetText("2");
-    return PressOkOnBoxDuring([] { QTest::mouseClick(Form1->Button1->Handle(), Qt::LeftButton); },
+    return PressOkOnBoxDuring([] { QTest::mouseClick(QtWidget(*Form1->Button1), Qt::LeftButton); },
                               whileOpen);
   }
 };

@@ -15,6 +15,7 @@
 #include "formlib/Edit.h"
 #include "formlib/ErrorGuard.h"
 #include "formlib/Form.h"
+#include "formlib/qt/QtHandles.h"
 #include "tests/frame/FrameFixture.h"
 #include "tests/support/RowName.h"
 
@@ -56,8 +57,8 @@ TEST_P(ErrorBoxTest, ShowsMessageWithPeriod) {
   bool formEnabledWhileOpen = true;
 
   const std::optional<SeenBox> seen =
-      PressOkOnBoxDuring([&] { QTest::mouseClick(form.button.Handle(), Qt::LeftButton); },
-                         [&](QMessageBox&) { formEnabledWhileOpen = form.Handle()->isEnabled(); });
+      PressOkOnBoxDuring([&] { QTest::mouseClick(QtWidget(form.button), Qt::LeftButton); },
+                         [&](QMessageBox&) { formEnabledWhileOpen = QtWindow(form)->isEnabled(); });
 
   ASSERT_TRUE(seen) << "no box was shown";
   EXPECT_EQ(seen->text.toStdString(), row.text);
@@ -69,7 +70,7 @@ TEST_P(ErrorBoxTest, ShowsMessageWithPeriod) {
   EXPECT_TRUE(seen->okEnabled) << "OK could not be pressed";
   EXPECT_EQ(seen->modality, Qt::ApplicationModal);
   EXPECT_FALSE(formEnabledWhileOpen) << "the form could be reached while the box was open";
-  EXPECT_TRUE(form.Handle()->isEnabled()) << "the form stayed disabled after OK";
+  EXPECT_TRUE(QtWindow(form)->isEnabled()) << "the form stayed disabled after OK";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FrameTest, AbortShowsNothingAndReleasesMouseGrab) {
   FailingForm form;
   ShowAndActivate(form);
-  form.first.Handle()->grabMouse();
+  QtWidget(form.first)->grabMouse();
 
   const std::optional<SeenBox> seen =
       PressOkOnBoxDuring([&] { RunGuarded(&form, [] { throw EAbort("never shown"); }); });
@@ -111,26 +112,26 @@ TEST_F(FrameTest, AfterOkEnabledStateAndFocusAreRestored) {
   alreadyDisabled.show();
   QWidget hidden;
   ShowAndActivate(form);
-  form.second.Handle()->setFocus();
+  QtWidget(form.second)->setFocus();
   bool disabledWhileOpen = false;
   bool hiddenTouched = true;
 
   const std::optional<SeenBox> seen =
-      PressOkOnBoxDuring([&] { QTest::keyClick(form.second.Handle(), Qt::Key_X); },
+      PressOkOnBoxDuring([&] { QTest::keyClick(QtWidget(form.second), Qt::Key_X); },
                          [&](QMessageBox&) {
-                           disabledWhileOpen = !form.Handle()->isEnabled();
+                           disabledWhileOpen = !QtWindow(form)->isEnabled();
                            hiddenTouched = !hidden.isEnabled();
                          });
 
   ASSERT_TRUE(seen) << "no box was shown";
   EXPECT_TRUE(disabledWhileOpen) << "the form was not disabled while the box was open";
   EXPECT_FALSE(hiddenTouched) << "a hidden window was disabled";
-  EXPECT_TRUE(form.Handle()->isEnabled()) << "the form stayed disabled";
+  EXPECT_TRUE(QtWindow(form)->isEnabled()) << "the form stayed disabled";
   EXPECT_FALSE(alreadyDisabled.isEnabled()) << "a window disabled before the box was enabled";
-  EXPECT_TRUE(QTest::qWaitForWindowActive(form.Handle())) << "the form was not activated";
-  EXPECT_EQ(QApplication::focusWidget(), form.second.Handle())
+  EXPECT_TRUE(QTest::qWaitForWindowActive(QtWindow(form))) << "the form was not activated";
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(form.second))
       << "the focus went to "
-      << (QApplication::focusWidget() == form.first.Handle() ? "the first field" : "elsewhere");
+      << (QApplication::focusWidget() == QtWidget(form.first) ? "the first field" : "elsewhere");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "formlib/qt/QtHandles.h"
 #include "shell/Startup.h"
 
 void FrameTest::SetUp() {
@@ -56,5 +57,5 @@ std::optional<SeenBox> PressOkOnBoxDuring(const std::function<void()>& action,
 
 void ShowAndActivate(TForm& form) {
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle())) << "the form never became active";
+  ASSERT_TRUE(QTest::qWaitForWindowActive(QtWindow(form))) << "the form never became active";
 }

@@ -11,10 +11,11 @@
 #include <string>
 
 #include "Cel_Farh.h"
-#include "counting/X87.h"
+#include "core/1-extended/X87.h"
+#include "core/3-text/DecimalSymbol.h"
+#include "formlib/qt/QtHandles.h"
 #include "shell/FloatingPoint.h"
 #include "tests/frame/FrameFixture.h"
-#include "text/DecimalSymbol.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class MainWindowFrameTest : public FrameTest {
   static std::optional<SeenBox> Count(const std::string& n, const std::string& m) {
     Form1->Edit1->SetText(n);
     Form1->Edit3->SetText(m);
-    return PressOkOnBoxDuring([] { QTest::mouseClick(Form1->Button1->Handle(), Qt::LeftButton); });
+    return PressOkOnBoxDuring([] { QTest::mouseClick(QtWidget(*Form1->Button1), Qt::LeftButton); });
   }
 };
 
@@ -61,10 +62,10 @@ TEST_F(MainWindowFrameTest, EmptyNFieldIsReportedAndResultFieldStaysShown) {
   ASSERT_TRUE(seen) << "no box for an empty N field";
   EXPECT_EQ(seen->text.toStdString(), "'' is not a valid integer value.");
   EXPECT_EQ(seen->caption.toStdString(), kExpectedTitle);
-  EXPECT_EQ(seen->owner, Form1->Handle()) << "the box does not belong to the main window";
+  EXPECT_EQ(seen->owner, QtWindow(*Form1)) << "the box does not belong to the main window";
   EXPECT_TRUE(seen->okEnabled) << "the disabled main window disabled the box it owns";
   EXPECT_TRUE(Form1->Edit2->Visible());
-  EXPECT_TRUE(Form1->Handle()->isEnabled());
+  EXPECT_TRUE(QtWindow(*Form1)->isEnabled());
 }
 
 TEST_F(MainWindowFrameTest, CountAfterOverflowGivesSix) {

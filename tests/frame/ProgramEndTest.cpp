@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Cel_Farh.h"
+#include "formlib/qt/QtHandles.h"
 #include "tests/frame/FrameFixture.h"
 #include "tests/support/RowName.h"
 
@@ -54,8 +55,8 @@ TEST_P(ProgramEndTest, EndsWithExitCodeZero) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, ProgramEndTest,
     testing::Values(EndCase{"Esci",
-                            [] { QTest::mouseClick(Form1->Button2->Handle(), Qt::LeftButton); }},
-                    EndCase{"CloseButton", [] { Form1->Handle()->close(); }},
+                            [] { QTest::mouseClick(QtWidget(*Form1->Button2), Qt::LeftButton); }},
+                    EndCase{"CloseButton", [] { QtWindow(*Form1)->close(); }},
                     EndCase{"SessionEnd",
                             [] {
                               QEvent quit(QEvent::Quit);
@@ -72,8 +73,8 @@ TEST_F(ProgramEndTest, LoopShowsHiddenForm1WithFocusInEdit1) {
 
   RunLoopWhile([&] {
     shown = Form1->Visible();
-    focusInEdit1 = QTest::qWaitForWindowActive(Form1->Handle()) &&
-                   QApplication::focusWidget() == Form1->Edit1->Handle();
+    focusInEdit1 = QTest::qWaitForWindowActive(QtWindow(*Form1)) &&
+                   QApplication::focusWidget() == QtWidget(*Form1->Edit1);
     RequestQuit();
   });
 

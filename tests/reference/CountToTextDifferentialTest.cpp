@@ -9,8 +9,8 @@
 #include "tests/reference/Mismatches.h"
 #include "tests/reference/RealText.h"
 #include "tests/reference/ReferenceCountText.h"
-#include "text/CountToText.h"
-#include "text/DecimalSymbol.h"
+#include "core/3-text/CountToText.h"
+#include "core/3-text/DecimalSymbol.h"
 
 namespace reference {
 namespace {

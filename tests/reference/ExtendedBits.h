@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "counting/Extended.h"
+#include "core/1-extended/Extended.h"
 
 namespace reference {
 

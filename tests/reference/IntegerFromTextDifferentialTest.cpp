@@ -2,11 +2,11 @@
 // same message.
 #include <gtest/gtest.h>
 
-#include "counting/Errors.h"
+#include "core/1-extended/Errors.h"
 #include "tests/reference/FieldTexts.h"
 #include "tests/reference/Mismatches.h"
 #include "tests/reference/ReferenceIntegerEntry.h"
-#include "text/IntegerFromText.h"
+#include "core/3-text/IntegerFromText.h"
 
 namespace reference {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "counting/Extended.h"
+#include "core/1-extended/Extended.h"
 
 namespace reference {
 

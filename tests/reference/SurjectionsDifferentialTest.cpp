@@ -6,8 +6,8 @@
 #include <random>
 #include <sstream>
 
-#include "counting/Errors.h"
-#include "counting/Surjections.h"
+#include "core/1-extended/Errors.h"
+#include "core/2-counting/Surjections.h"
 #include "tests/reference/CountPairs.h"
 #include "tests/reference/ExtendedBits.h"
 #include "tests/reference/Mismatches.h"

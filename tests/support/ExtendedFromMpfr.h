@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "counting/Extended.h"
+#include "core/1-extended/Extended.h"
 
 inline Extended ExtendedFromMpfr(mpfr_srcptr value) {
   constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "counting/Errors.h"
-#include "counting/Extended.h"
+#include "core/1-extended/Errors.h"
+#include "core/1-extended/Extended.h"
 
 // The sign, exponent field and significand decide; the decimal value is for the reader.
 inline std::string ExtendedText(Extended x) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "counting/Extended.h"
+#include "core/1-extended/Extended.h"
 
 namespace values {
 

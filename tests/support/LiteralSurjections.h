@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "counting/ExtendedArithmetic.h"
-#include "counting/Surjections.h"
+#include "core/1-extended/ExtendedArithmetic.h"
+#include "core/2-counting/Surjections.h"
 
 // The step of a pass that a literal count is at.
 enum class CountStep { Binomial, Power, Term, Sum };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formlib/qt/QtHandles.h"
 #include "tests/support/RowName.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"
@@ -13,7 +14,7 @@
 namespace {
 
 QAccessibleInterface* AccessibleOf(const std::string& name) {
-  return QAccessible::queryAccessibleInterface(ControlNamed(name).Handle());
+  return QAccessible::queryAccessibleInterface(QtWidget(ControlNamed(name)));
 }
 
 // The objects that stand in the relation to interface.
@@ -26,7 +27,7 @@ std::vector<QObject*> Related(QAccessibleInterface* interface, QAccessible::Rela
 }
 
 TEST_F(ShownWindowTest, WindowIsAFrameNamedByItsCaption) {
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1->Handle());
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(QtWindow(*Form1));
   ASSERT_NE(window, nullptr) << "the window offers nothing to a screen reader";
   EXPECT_EQ(window->role(), QAccessible::Window) << "role";
   EXPECT_EQ(window->text(QAccessible::Name), "FUNZIONI SURIETTIVE") << "name";
@@ -55,10 +56,10 @@ TEST_P(FieldLabelTest, LabelNamesItsField) {
   EXPECT_EQ(field->role(), QAccessible::EditableText) << row.field << "'s role";
   EXPECT_EQ(label->text(QAccessible::Name), row.caption) << row.label << "'s name";
   EXPECT_EQ(Related(field, QAccessible::Label),
-            std::vector<QObject*>{ControlNamed(row.label).Handle()})
+            std::vector<QObject*>{QtWidget(ControlNamed(row.label))})
       << row.field << " is not labelled by " << row.label << " alone";
   EXPECT_EQ(Related(label, QAccessible::Labelled),
-            std::vector<QObject*>{ControlNamed(row.field).Handle()})
+            std::vector<QObject*>{QtWidget(ControlNamed(row.field))})
       << row.label << " does not label " << row.field;
 }
 

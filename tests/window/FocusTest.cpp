@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formlib/qt/QtHandles.h"
 #include "tests/support/RowName.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"
@@ -15,21 +16,23 @@
 namespace {
 
 QLineEdit& LineEdit(std::string_view name) {
-  return *qobject_cast<QLineEdit*>(EditNamed(name).Handle());
+  return *qobject_cast<QLineEdit*>(QtWidget(EditNamed(name)));
 }
 
 // The buttons that show the heavier border of the default button.
 std::string DefaultLooking() {
   std::string names;
   for (const char* name : {"Button1", "Button2"}) {
-    if (qobject_cast<QPushButton*>(ControlNamed(name).Handle())->isDefault()) {
+    if (qobject_cast<QPushButton*>(QtWidget(ControlNamed(name)))->isDefault()) {
       names += names.empty() ? name : std::string(" ") + name;
     }
   }
   return names.empty() ? "none" : names;
 }
 
-void FocusOn(std::string_view name) { ControlNamed(name).Handle()->setFocus(Qt::OtherFocusReason); }
+void FocusOn(std::string_view name) {
+  QtWidget(ControlNamed(name))->setFocus(Qt::OtherFocusReason);
+}
 
 void HideResultField() { Form1->Edit1->SetText("5"); }  // any change of N hides it
 
@@ -133,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Form1, AutoSelectTest,
                                                   "123", 3},
                                          EntryRow{"MouseClickLeavesCaretAtTheClick", "Edit3",
                                                   [] {
-                                                    QTest::mouseClick(Form1->Edit3->Handle(),
+                                                    QTest::mouseClick(QtWidget(*Form1->Edit3),
                                                                       Qt::LeftButton, {},
                                                                       QPoint(4, 15));
                                                   },
@@ -259,7 +262,7 @@ TEST_P(ReactivationTest, GivesTheFocusBackUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Form1, ReactivationTest,
                          testing::Values(ReturnRow{"MFieldWithItsCaret",
                                                    [] {
-                                                     QTest::mouseClick(Form1->Edit3->Handle(),
+                                                     QTest::mouseClick(QtWidget(*Form1->Edit3),
                                                                        Qt::LeftButton, {},
                                                                        QPoint(20, 15));
                                                    }},

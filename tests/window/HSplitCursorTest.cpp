@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "formlib/HSplitCursor.h"
+#include "formlib/qt/HSplitCursor.h"
 
 namespace {
 

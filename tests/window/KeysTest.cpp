@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "formlib/qt/QtHandles.h"
 #include "tests/support/RowName.h"
 #include "tests/window/WindowFixture.h"
 
@@ -31,7 +32,7 @@ TEST_P(KeyTest, OnlyAFocusedButtonAnswers) {
   Form1->Edit2->SetVisible(true);
 
   const bool ended = EndsProgram([&] {
-    ControlNamed(row.control).Handle()->setFocus(Qt::OtherFocusReason);
+    QtWidget(ControlNamed(row.control))->setFocus(Qt::OtherFocusReason);
     Press(row.key, row.modifiers);
   });
 
@@ -83,11 +84,11 @@ TEST_P(ResultFieldTest, HidesOnEveryChangeOfNAndNoOther) {
   const ChangeRow& row = GetParam();
   Form1->Edit1->SetText("3");
   Form1->Edit3->SetText("2");
-  QTest::mouseClick(Form1->Button1->Handle(), Qt::LeftButton);
+  QTest::mouseClick(QtWidget(*Form1->Button1), Qt::LeftButton);
   ASSERT_EQ(Form1->Edit2->Text(), "6") << "the count did not run";
   QApplication::clipboard()->setText("7");
 
-  ControlNamed(row.field).Handle()->setFocus(Qt::TabFocusReason);
+  QtWidget(ControlNamed(row.field))->setFocus(Qt::TabFocusReason);
   const std::string before = EditNamed(row.field).Text();
   Press(row.key, row.modifiers);
 

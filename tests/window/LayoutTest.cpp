@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "formlib/HSplitCursor.h"
+#include "formlib/qt/HSplitCursor.h"
+#include "formlib/qt/QtHandles.h"
 #include "tests/support/RowName.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"
@@ -99,7 +100,7 @@ bool TakesTab(const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFo
 // The place among the widgets that Tab reaches, in the order of Qt's focus chain from Edit1.
 int TabPosition(const QWidget* widget) {
   if (!TakesTab(widget)) return kNoTabStop;
-  QWidget* const first = Form1->Edit1->Handle();
+  QWidget* const first = QtWidget(*Form1->Edit1);
   int position = 0;
   QWidget* next = first;
   do {
@@ -114,7 +115,7 @@ class ConstructionTest : public ShownWindowTest, public testing::WithParamInterf
 
 TEST_P(ConstructionTest, ControlIsBuiltAsStored) {
   const ControlRow& row = GetParam();
-  const QWidget* widget = ControlNamed(row.name).Handle();
+  const QWidget* widget = QtWidget(ControlNamed(row.name));
   const auto [backgroundRole, textRole] = RolesOf(row.kind);
   const QColor background =
       row.background.isValid() ? row.background : QApplication::palette().color(QPalette::Button);
@@ -171,11 +172,11 @@ INSTANTIATE_TEST_SUITE_P(Form1, ConstructionTest, testing::Values(
 // clang-format on
 
 TEST_F(ShownWindowTest, WindowOpensWithItsTitleAtItsOuterBounds) {
-  const QWidget* window = Form1->Handle();
+  const QWidget* window = QtWindow(*Form1);
   EXPECT_EQ(window->windowTitle(), "FUNZIONI SURIETTIVE");
   EXPECT_EQ(window->frameGeometry(), QRect(203, 179, 492, 326))
       << "outer bounds, frame and title bar included";
-  EXPECT_EQ(Form1->ClientHandle()->palette().color(QPalette::Window),
+  EXPECT_EQ(QtClient(*Form1)->palette().color(QPalette::Window),
             QApplication::palette().color(QPalette::Button))
       << "client area not in the button face colour";
   EXPECT_EQ(FocusedControl(), "Edit1");
@@ -186,7 +187,7 @@ TEST_F(WindowTest, EveryCaptionIsDrawnWholeInCantarell) {
   EXPECT_EQ(Form1->MeasureTextHeight(), 13) << "height of \"0\" in the window's font";
   for (const char* name :
        {"Label1", "Label4", "Label5", "Label2", "Label3", "Label6", "Button1", "Button2"}) {
-    const QWidget* widget = ControlNamed(name).Handle();
+    const QWidget* widget = QtWidget(ControlNamed(name));
     const QFontMetrics metrics(widget->font());
     const QSize text(metrics.horizontalAdvance(TextOf(widget)), metrics.height());
     EXPECT_TRUE(widget->size().expandedTo(text) == widget->size())
@@ -227,10 +228,10 @@ constexpr BorderPixel kBorderPixels[] = {
 };
 
 TEST_F(ShownWindowTest, EditFieldsHaveTheSunkenBorderWithSquareCorners) {
-  const QImage window = Form1->Handle()->grab().toImage();
+  const QImage window = QtWindow(*Form1)->grab().toImage();
   for (const char* name : {"Edit1", "Edit2", "Edit3"}) {
-    const QWidget* field = ControlNamed(name).Handle();
-    const QPoint origin = field->mapTo(Form1->Handle(), QPoint(0, 0));
+    const QWidget* field = QtWidget(ControlNamed(name));
+    const QPoint origin = field->mapTo(QtWindow(*Form1), QPoint(0, 0));
     for (const BorderPixel& pixel : kBorderPixels) {
       const QPoint at = origin + pixel.at(field->size());
       EXPECT_EQ(QColor(window.pixel(at)), QColor(field->palette().color(pixel.role).rgb()))
@@ -244,10 +245,10 @@ TEST_F(ShownWindowTest, EditFieldsHaveTheSunkenBorderWithSquareCorners) {
 
 TEST_F(ShownWindowTest, ResultFieldCoversTheEndOfLabel2WhileShown) {
   const QPoint overlap(218, 180);
-  EXPECT_EQ(Form1->ClientHandle()->childAt(overlap), Form1->Edit2->Handle())
+  EXPECT_EQ(QtClient(*Form1)->childAt(overlap), QtWidget(*Form1->Edit2))
       << "Label2 shows through the result field";
   Form1->Edit2->SetVisible(false);
-  EXPECT_EQ(Form1->ClientHandle()->childAt(overlap), Form1->Label2->Handle())
+  EXPECT_EQ(QtClient(*Form1)->childAt(overlap), QtWidget(*Form1->Label2))
       << "the end of Label2 stays covered with the result field hidden";
 }
 

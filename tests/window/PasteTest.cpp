@@ -12,7 +12,8 @@
 #include <string>
 #include <tuple>
 
-#include "formlib/SingleLinePaste.h"
+#include "formlib/qt/QtHandles.h"
+#include "formlib/qt/SingleLinePaste.h"
 #include "tests/support/RowName.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"
@@ -36,7 +37,7 @@ const char* NameOf(Way way) {
 }
 
 QLineEdit& LineEdit(std::string_view name) {
-  return *qobject_cast<QLineEdit*>(EditNamed(name).Handle());
+  return *qobject_cast<QLineEdit*>(QtWidget(EditNamed(name)));
 }
 
 void PickPasteInContextMenu(QLineEdit& field) {

@@ -39,8 +39,8 @@ class MulDivTest : public testing::TestWithParam<MulDivRow> {};
 
 TEST_P(MulDivTest, RoundsToNearestHalvesAwayFromZero) {
   const MulDivRow& row = GetParam();
-  EXPECT_EQ(MulDiv(row.number, row.numerator, row.denominator), row.expected)
-      << "MulDiv(" << row.number << ", " << row.numerator << ", " << row.denominator << ")";
+  EXPECT_EQ(MulDivRounded(row.number, row.numerator, row.denominator), row.expected)
+      << "MulDivRounded(" << row.number << ", " << row.numerator << ", " << row.denominator << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "formlib/qt/QtHandles.h"
 #include "tests/support/RowName.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"
@@ -23,7 +24,7 @@ constexpr const char* kControlNames[] = {"Label1", "Label4",  "Label5", "Label2"
 
 std::map<std::string, QRect> Bounds() {
   std::map<std::string, QRect> bounds;
-  for (const char* name : kControlNames) bounds[name] = ControlNamed(name).Handle()->geometry();
+  for (const char* name : kControlNames) bounds[name] = QtWidget(ControlNamed(name))->geometry();
   return bounds;
 }
 
@@ -31,7 +32,7 @@ std::map<std::string, QRect> Bounds() {
 std::map<std::string, QPoint> PlacesInWindow() {
   std::map<std::string, QPoint> places;
   for (const char* name : kControlNames) {
-    places[name] = ControlNamed(name).Handle()->mapTo(Form1->Handle(), QPoint(0, 0));
+    places[name] = QtWidget(ControlNamed(name))->mapTo(QtWindow(*Form1), QPoint(0, 0));
   }
   return places;
 }
@@ -50,13 +51,13 @@ class ScrollBarTest : public ShownWindowTest, public testing::WithParamInterface
 
 TEST_P(ScrollBarTest, AppearWhenTheClientAreaIsSmallerThanTheControls) {
   const ShrinkRow& row = GetParam();
-  auto* client = Form1->Handle()->findChild<QScrollArea*>();
+  auto* client = QtWindow(*Form1)->findChild<QScrollArea*>();
   ASSERT_NE(client, nullptr) << "the window has no scrolled client area";
   if (!row.resultShown) Form1->Edit1->SetText("5");  // any change of N hides the result field
   const std::map<std::string, QRect> bounds = Bounds();
   const std::map<std::string, QPoint> places = PlacesInWindow();
 
-  Form1->Handle()->resize(row.client);
+  QtWindow(*Form1)->resize(row.client);
   // The scroll area shows and hides its bars through queued calls.
   QCoreApplication::sendPostedEvents();
 
@@ -70,7 +71,7 @@ TEST_P(ScrollBarTest, AppearWhenTheClientAreaIsSmallerThanTheControls) {
   client->verticalScrollBar()->setValue(client->verticalScrollBar()->maximum());
   QPoint reach(0, 0);
   for (const char* name : kControlNames) {
-    const QWidget* widget = ControlNamed(name).Handle();
+    const QWidget* widget = QtWidget(ControlNamed(name));
     if (widget->isVisible()) {
       const QPoint corner =
           widget->mapTo(client->viewport(), QPoint(widget->width(), widget->height()));
@@ -119,11 +120,11 @@ TEST_F(WindowTest, ZeroMeasuring16PixelsGrowsEveryControlBy16Over13) {
   ShowForm1();
 
   for (const ScaledRow& row : kScaledAt16) {
-    const QWidget* widget = ControlNamed(row.name).Handle();
+    const QWidget* widget = QtWidget(ControlNamed(row.name));
     EXPECT_EQ(widget->geometry(), row.bounds) << row.name << " bounds";
     EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), row.fontPixels) << row.name << " font";
   }
-  EXPECT_EQ(Form1->Handle()->frameGeometry(), QRect(203, 179, 492, 326))
+  EXPECT_EQ(QtWindow(*Form1)->frameGeometry(), QRect(203, 179, 492, 326))
       << "the window's own bounds scaled";
 }
 
@@ -175,20 +176,20 @@ TEST_P(ScreenDensityTest, ScalesEveryControlByTheHeightOfZero) {
   EXPECT_EQ(Application->PixelsPerInch(), row.pixelsPerInch) << "S as read from the screen";
   EXPECT_EQ(Form1->Font().Height, -row.windowFontPixels) << "the window's font";
   EXPECT_EQ(Form1->MeasureTextHeight(), row.textHeight) << "T";
-  const QWidget* button1 = Form1->Button1->Handle();
+  const QWidget* button1 = QtWidget(*Form1->Button1);
   EXPECT_EQ(button1->geometry(), row.button1) << "Button1";
   EXPECT_EQ(QFontInfo(button1->font()).pixelSize(), row.button1FontPixels) << "Button1's font";
   for (const char* name : {"Edit1", "Edit2", "Edit3"}) {
-    EXPECT_EQ(QFontInfo(ControlNamed(name).Handle()->font()).pixelSize(), row.editFontPixels)
+    EXPECT_EQ(QFontInfo(QtWidget(ControlNamed(name))->font()).pixelSize(), row.editFontPixels)
         << name << "'s font";
   }
-  EXPECT_EQ(Form1->Edit2->Handle()->geometry(), row.edit2) << "Edit2";
-  EXPECT_EQ(Form1->Label2->Handle()->geometry(), row.label2) << "Label2";
+  EXPECT_EQ(QtWidget(*Form1->Edit2)->geometry(), row.edit2) << "Edit2";
+  EXPECT_EQ(QtWidget(*Form1->Label2)->geometry(), row.label2) << "Label2";
   // One pixel of the window is one pixel of the screen, whatever the density.
-  EXPECT_EQ(Form1->Handle()->devicePixelRatioF(), 1.0) << "Qt's own scaling is on";
-  EXPECT_EQ(Form1->Handle()->frameGeometry(), QRect(203, 179, 492, 326))
+  EXPECT_EQ(QtWindow(*Form1)->devicePixelRatioF(), 1.0) << "Qt's own scaling is on";
+  EXPECT_EQ(QtWindow(*Form1)->frameGeometry(), QRect(203, 179, 492, 326))
       << "the window's own bounds scaled";
-  const auto* client = Form1->Handle()->findChild<QScrollArea*>();
+  const auto* client = QtWindow(*Form1)->findChild<QScrollArea*>();
   ASSERT_NE(client, nullptr) << "the window has no scrolled client area";
   EXPECT_EQ(client->horizontalScrollBar()->isVisible(), row.scrollBars) << "horizontal bar";
   EXPECT_EQ(client->verticalScrollBar()->isVisible(), row.scrollBars) << "vertical bar";

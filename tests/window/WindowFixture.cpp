@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "formlib/qt/QtHandles.h"
+
 namespace {
 
 std::vector<std::pair<std::string_view, TControl*>> Form1Controls() {
@@ -34,7 +36,7 @@ void WindowTest::TearDown() { application_.reset(); }
 
 void WindowTest::ShowForm1() {
   Form1->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Handle())) << "Form1 never became active";
+  ASSERT_TRUE(QTest::qWaitForWindowActive(QtWindow(*Form1))) << "Form1 never became active";
 }
 
 void ShownWindowTest::SetUp() {
@@ -67,7 +69,7 @@ std::string FocusedControl() {
     return "nothing";
   }
   for (const auto& [name, control] : Form1Controls()) {
-    if (control->Handle() == focus) {
+    if (QtWidget(*control) == focus) {
       return std::string(name);
     }
   }
@@ -85,8 +87,8 @@ void SwitchAwayAndBack() {
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other)) << "the other window never became active";
-  Form1->Handle()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Handle())) << "Form1 was not activated again";
+  QtWindow(*Form1)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(QtWindow(*Form1))) << "Form1 was not activated again";
 }
 
 bool EndsProgram(const std::function<void()>& action) {

@@ -1,0 +1,198 @@
+// The contract between the form library and a widgetset: the one thing that each toolkit's folder
+// (formlib/qt, formlib/web, formlib/win32) implements.
+//
+// The form library keeps every rule of the window itself: the tab cycle, which control is active,
+// AutoSelect, the keys of a focused button, the default-button look, the error guard, the scaling,
+// the program-modal box's disabling and restoring. A widgetset only draws and reports: it makes a
+// native window and native controls, sets what it is told on them, and reports what the user did
+// through the events below, each of which the form library runs inside its error guard.
+//
+// A widgetset provides:
+//   - widgetset::CreateApplication, once per application object;
+//   - the three peer classes below, made through WidgetsetApplication and FormPeer.
+// Text crosses the contract as UTF-8; positions and sizes are pixels, a form's control positions
+// relative to its client area's top-left corner.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "formlib/Graphics.h"
+
+namespace widgetset {
+
+// How the focus came to a control. AutoSelect selects an edit field's text for all but Mouse.
+enum class FocusReason {
+  Mouse,       // a click on the control
+  Keyboard,    // Tab, Shift+Tab, an arrow key on a button, or the form giving the first focus
+  Activation,  // the control's window became active again, or the form library restored it
+  Other,       // anything else: the program or a test setting the focus
+};
+
+// The keys that the form library gives a meaning to; every other key is Other.
+enum class Key { Tab, Enter, Space, Escape, Left, Right, Up, Down, Other };
+
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+enum class ControlKind { Label, Edit, Button };
+
+// What a control's peer reports; implemented by TControl.
+class ControlEvents {
+ public:
+  // The native control received the keyboard focus.
+  virtual void FocusEntered(FocusReason reason) = 0;
+  // A key went down while the control had the focus, before the native control saw it. True: the
+  // form library has acted on it, and the widgetset must neither pass it on nor let the native
+  // control act on it (no Tab moving the focus, no Enter or Space pressing a button twice).
+  virtual bool KeyPressed(Key key, Modifiers modifiers) = 0;
+  // A button was pressed by the mouse or by Space (Enter comes through KeyPressed).
+  virtual void Clicked() = 0;
+  // An edit field's text changed, by the user or by SetText.
+  virtual void TextChanged() = 0;
+
+ protected:
+  ~ControlEvents() = default;
+};
+
+// A native control on a form's client area.
+class ControlPeer {
+ public:
+  virtual ~ControlPeer() = default;
+
+  virtual void SetBounds(const TRect& bounds) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  // A label's surface and text, an edit field's text area and text, a button's face and caption.
+  // The system colours (clBtnFace, clWindowText) are the widgetset's to resolve.
+  virtual void SetColors(TColor background, TColor text) = 0;
+  virtual void SetFont(const TFont& font) = 0;
+  // crDefault is the arrow, and over an edit field the text cursor.
+  virtual void SetCursor(TCursor cursor) = 0;
+
+  // A label's or button's caption, an edit field's text. SetText on an edit field reports
+  // TextChanged when the text differs.
+  virtual std::string Text() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+
+  // Gives the control the keyboard focus (and its window the activation), reporting
+  // FocusEntered with this reason.
+  virtual void SetFocus(FocusReason reason) = 0;
+  // Edit fields: selects the whole text.
+  virtual void SelectAll() = 0;
+  // Buttons: the heavier border of the default button, which goes with the focus.
+  virtual void SetDefaultLook(bool isDefault) = 0;
+  // Buttons: pushes the button as the mouse would (it reports Clicked).
+  virtual void Click() = 0;
+
+  // What a screen reader announces: a control's name; a label names the control it is for.
+  virtual void SetAccessibleName(const std::string& name) = 0;
+  virtual void SetLabelFor(ControlPeer& control) = 0;
+};
+
+// What a form's peer reports; implemented by TForm.
+class FormEvents {
+ public:
+  // The window was activated (shown, clicked, switched to, or enabled again after a box); the form
+  // gives the focus back to its active control, or to the first control of its tab cycle.
+  virtual void Activated() = 0;
+  // The close button, the system menu's Close, Alt+F4 or the taskbar's Close. True: the window
+  // may close, and the widgetset hides it; false: it stays as it is.
+  virtual bool CloseRequested() = 0;
+
+ protected:
+  ~FormEvents() = default;
+};
+
+// A top-level native window with a client area that scrolls its controls.
+class FormPeer {
+ public:
+  virtual ~FormPeer() = default;
+
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  // The outer rectangle on the screen, frame and title bar included.
+  virtual void SetOuterBounds(const TRect& bounds) = 0;
+  virtual void SetColor(TColor color) = 0;
+  // How far the visible controls reach from the client area's top-left corner: the client area
+  // shows scroll bars while it is smaller.
+  virtual void SetScrollExtent(int width, int height) = 0;
+
+  // Shows the window and activates it (reporting Activated).
+  virtual void Show() = 0;
+  virtual bool Visible() const = 0;
+  // Activates the window again (after a box), reporting Activated.
+  virtual void Activate() = 0;
+  virtual bool Enabled() const = 0;
+  // A disabled window takes no input and still repaints.
+  virtual void SetEnabled(bool enabled) = 0;
+
+  virtual std::unique_ptr<ControlPeer> CreateControl(ControlKind kind, ControlEvents& events) = 0;
+};
+
+// What the application's peer reports; implemented by TApplication.
+class ApplicationEvents {
+ public:
+  // The regional settings changed.
+  virtual void SettingsChanged() = 0;
+
+ protected:
+  ~ApplicationEvents() = default;
+};
+
+enum class MessageBoxIcon { None, Error };
+
+// The window system: start, loop, screen, title, the message box.
+class WidgetsetApplication {
+ public:
+  virtual ~WidgetsetApplication() = default;
+
+  // The screen's vertical pixels per inch, read as the application starts.
+  virtual int PixelsPerInch() const = 0;
+  // The height in pixels of a line of text in the font: ascent plus descent, internal leading
+  // included.
+  virtual int TextCellHeight(const TFont& font) const = 0;
+
+  // ApplicationTitle: what stands for the program beside the window's caption (taskbar entry,
+  // document title).
+  virtual void SetTitle(const std::string& title) = 0;
+  // The program icon, from the resource of that name; also every window's icon.
+  virtual void SetIcon(const std::string& resourceName) = 0;
+  // The desktop entry that the program's windows belong to, where the desktop has such a thing.
+  virtual void SetDesktopFileName(const std::string& desktopEntryId) = 0;
+
+  virtual std::unique_ptr<FormPeer> CreateForm(FormEvents& events) = 0;
+
+  // Runs the message loop until Quit; returns the code given to Quit. A widgetset whose loop is
+  // the browser's returns at once, and the program lives on in its event handlers.
+  virtual int Run() = 0;
+  // Ends the loop with the code once control returns to it; windows stay as they are. Asking
+  // again changes nothing.
+  virtual void Quit(int exitCode) = 0;
+  // Makes whichever window holds the mouse capture let go of it.
+  virtual void ReleaseMouseCapture() = 0;
+
+  // Shows a message box with one OK button, modal to the whole program, above owner (null: the
+  // widgetset's own choice), and calls dismissed once it is gone: true when the user pressed OK,
+  // false when the loop ended under it. The form library has disabled the forms before; the
+  // widgetset keeps its own windows from input while the box is open. A widgetset with a nested
+  // loop calls dismissed before it returns; the browser's calls it later.
+  virtual void ShowMessageBox(const std::string& text, const std::string& caption,
+                              MessageBoxIcon icon, FormPeer* owner,
+                              std::function<void(bool pressedOk)> dismissed) = 0;
+};
+
+// Receives the one-line reason when the window system cannot start; it must not return.
+using StartupFailure = std::function<void(const std::string& reason)>;
+
+// Connects to the window system; programName is the name it knows the program by. Until Run
+// starts the loop, a failure of the window system goes to onStartupFailure.
+std::unique_ptr<WidgetsetApplication> CreateApplication(const std::string& programName,
+                                                        ApplicationEvents& events,
+                                                        StartupFailure onStartupFailure);
+
+}  // namespace widgetset

@@ -1,0 +1,48 @@
+// The Qt application object under TApplication.
+#include "formlib/qt/QtApplication.h"
+
+#include <QEvent>
+#include <utility>
+
+#include "formlib/Application.h"
+#include "formlib/ErrorGuard.h"
+
+namespace {
+
+// One pixel of a form is one pixel of the screen: Qt's own device-pixel scaling, which would grow
+// and move every window on a dense screen, is turned off before Qt reads its setting, and the
+// forms scale themselves to the screen's pixels per inch.
+int& WithToolkitScalingOff(int& argc) {
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  return argc;
+}
+
+}  // namespace
+
+QtApplication::QtApplication(int& argc, char** argv, std::function<void()> onLocaleChange)
+    : QApplication(WithToolkitScalingOff(argc), argv), onLocaleChange_(std::move(onLocaleChange)) {
+  // The main form's close requests the end itself; the loop never ends by a window closing.
+  setQuitOnLastWindowClosed(false);
+}
+
+bool QtApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = true;
+  RunGuarded(nullptr, [&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+bool QtApplication::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::LocaleChange:
+      RunGuarded(nullptr, onLocaleChange_);
+      break;
+    case QEvent::Quit:
+      // The end of the desktop session (or the platform's own quit): the program ends with
+      // exit code 0, without asking the windows first.
+      RequestQuit();
+      return true;
+    default:
+      break;
+  }
+  return QApplication::event(event);
+}

@@ -1,0 +1,25 @@
+// The scrolled client area of a form.
+#include "formlib/qt/ScrollingClient.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+ScrollingClient::ScrollingClient(QWidget* window) : QScrollArea(window) {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  // The surface fills the client area and never gets smaller than the extent: beyond it the
+  // scroll bars take over.
+  setWidgetResizable(true);
+  auto* surface = new QWidget;
+  surface->setAutoFillBackground(true);
+  setWidget(surface);
+}
+
+void ScrollingClient::SetExtent(const QSize& extent) {
+  Surface()->setMinimumSize(extent);
+  // A smaller extent does not resize the surface, so the scroll bars are fitted here.
+  QEvent fit(QEvent::LayoutRequest);
+  event(&fit);
+}
+
+void ScrollingClient::keyPressEvent(QKeyEvent* event) { event->ignore(); }
