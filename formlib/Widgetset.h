@@ -79,8 +79,8 @@ class ControlPeer {
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
 
-  // Gives the control the keyboard focus (and its window the activation), reporting
-  // FocusEntered with this reason.
+  // Gives the control the keyboard focus, reporting FocusEntered with this reason; in a window
+  // that is not active, once the window becomes active.
   virtual void SetFocus(FocusReason reason) = 0;
   // Edit fields: selects the whole text.
   virtual void SelectAll() = 0;
