@@ -12,7 +12,7 @@
 #include "formlib/Form.h"
 #include "formlib/Widgetset.h"
 
-class TApplication : private widgetset::ApplicationEvents {
+class TApplication final : private widgetset::ApplicationEvents {
  public:
   // Receives every error that leaves one of the program's handlers, with the form whose
   // event it was (null when the error left the processing of some other object).
