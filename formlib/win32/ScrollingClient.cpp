@@ -1,0 +1,164 @@
+// The scrolled client area of a form.
+#include "formlib/win32/ScrollingClient.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+#include "formlib/win32/Win32Graphics.h"
+#include "formlib/win32/Win32Peers.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"SuriettiveClient";
+// What a click on a scroll bar's arrow moves.
+constexpr int kLine = 8;
+
+void RegisterClientClass(WNDPROC procedure) {
+  static const ATOM atom = [procedure] {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = procedure;
+    type.hInstance = GetModuleHandleW(nullptr);
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.lpszClassName = kClassName;
+    return RegisterClassExW(&type);
+  }();
+  if (atom == 0) throw std::runtime_error("cannot register the client area's window class");
+}
+
+}  // namespace
+
+ScrollingClient::ScrollingClient(HWND form) : brush_(BrushOf(color_)) {
+  RegisterClientClass(Procedure);
+  CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, form,
+                  nullptr, GetModuleHandleW(nullptr), this);
+  if (hwnd_ == nullptr) throw std::runtime_error("cannot create a form's client area");
+}
+
+ScrollingClient::~ScrollingClient() {
+  if (OwnsBrush(color_)) DeleteObject(brush_);
+}
+
+void ScrollingClient::SetExtent(int width, int height) {
+  extent_ = {width, height};
+  FitBars();
+}
+
+void ScrollingClient::SetColor(TColor color) {
+  if (OwnsBrush(color_)) DeleteObject(brush_);
+  color_ = color;
+  brush_ = BrushOf(color);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ScrollingClient::FitBars() {
+  // Showing or hiding a bar resizes the client area, which fits the bars again.
+  if (fitting_) return;
+  fitting_ = true;
+  for (int pass = 0; pass < 2; ++pass) {
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    for (const auto& [bar, extent, page] : {std::tuple{SB_HORZ, extent_.cx, area.right},
+                                            std::tuple{SB_VERT, extent_.cy, area.bottom}}) {
+      SCROLLINFO info{};
+      info.cbSize = sizeof info;
+      info.fMask = SIF_RANGE | SIF_PAGE;
+      info.nMax = std::max(0, static_cast<int>(extent) - 1);
+      info.nPage = static_cast<UINT>(std::max(0, static_cast<int>(page)));
+      SetScrollInfo(hwnd_, bar, &info, TRUE);
+    }
+  }
+  fitting_ = false;
+  FollowBars();
+}
+
+int ScrollingClient::Requested(int bar, WPARAM request) const {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(hwnd_, bar, &info);
+  const int page = static_cast<int>(info.nPage);
+  switch (LOWORD(request)) {
+    case SB_LINEUP:
+      return info.nPos - kLine;
+    case SB_LINEDOWN:
+      return info.nPos + kLine;
+    case SB_PAGEUP:
+      return info.nPos - page;
+    case SB_PAGEDOWN:
+      return info.nPos + page;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      return info.nTrackPos;
+    case SB_TOP:
+      return info.nMin;
+    case SB_BOTTOM:
+      return info.nMax;
+    default:
+      return info.nPos;
+  }
+}
+
+void ScrollingClient::FollowBars() {
+  const POINT target{GetScrollPos(hwnd_, SB_HORZ), GetScrollPos(hwnd_, SB_VERT)};
+  if (target.x == offset_.x && target.y == offset_.y) return;
+  ScrollWindowEx(hwnd_, offset_.x - target.x, offset_.y - target.y, nullptr, nullptr, nullptr,
+                 nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+  offset_ = target;
+}
+
+LRESULT CALLBACK ScrollingClient::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* client =
+        static_cast<ScrollingClient*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    client->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(client));
+  }
+  auto* client = reinterpret_cast<ScrollingClient*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (client == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return client->Handle(message, wParam, lParam);
+}
+
+LRESULT ScrollingClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT area{};
+      GetClientRect(hwnd_, &area);
+      FillRect(reinterpret_cast<HDC>(wParam), &area, brush_);
+      return 1;
+    }
+    case WM_SIZE:
+      FitBars();
+      return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+      const int bar = message == WM_HSCROLL ? SB_HORZ : SB_VERT;
+      SetScrollPos(hwnd_, bar, Requested(bar, wParam), TRUE);
+      FollowBars();
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+      if (Win32ControlPeer* peer = Win32ControlPeer::Of(reinterpret_cast<HWND>(lParam))) {
+        return reinterpret_cast<LRESULT>(peer->Colorize(reinterpret_cast<HDC>(wParam)));
+      }
+      break;
+    case WM_COMMAND:
+      if (Win32ControlPeer* peer = Win32ControlPeer::Of(reinterpret_cast<HWND>(lParam))) {
+        peer->Notified(HIWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_NCDESTROY: {
+      const HWND hwnd = std::exchange(hwnd_, nullptr);
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}

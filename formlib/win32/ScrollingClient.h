@@ -1,0 +1,40 @@
+// The client area of a form: the child window that carries the controls and scrolls them whenever
+// it is smaller than the extent of the visible controls. It paints the form's colour, and passes
+// its controls' colour requests and notifications to their peers. Used inside the Win32 widgetset
+// only.
+#pragma once
+
+#include <windows.h>
+
+#include "formlib/Graphics.h"
+
+class ScrollingClient {
+ public:
+  explicit ScrollingClient(HWND form);
+  ~ScrollingClient();
+  ScrollingClient(const ScrollingClient&) = delete;
+  ScrollingClient& operator=(const ScrollingClient&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  // How far the controls are scrolled: a control at (x, y) stands at (x, y) minus this.
+  POINT Offset() const { return offset_; }
+  void SetExtent(int width, int height);
+  void SetColor(TColor color);
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // The scroll bars' ranges and pages from the extent and the window's size.
+  void FitBars();
+  // The position on one bar after a scroll-bar request, or the current one.
+  int Requested(int bar, WPARAM request) const;
+  // Moves the controls to the bars' positions.
+  void FollowBars();
+
+  HWND hwnd_ = nullptr;
+  SIZE extent_{};
+  POINT offset_{};
+  TColor color_ = clBtnFace;
+  HBRUSH brush_ = nullptr;
+  bool fitting_ = false;
+};
