@@ -7,6 +7,14 @@
 #include "core/1-extended/Errors.h"
 #include "core/3-text/DecimalSymbol.h"
 #include "core/4-command/CountCommand.h"
+#include "shell/FloatingPoint.h"
+
+#ifdef _WIN32
+#include <string>
+#include <vector>
+
+#include "cli/Utf8Arguments.h"
+#endif
 
 namespace {
 
@@ -35,8 +43,12 @@ constexpr char kHelp[] =
     "error and the exit code is 1, as it is when the result cannot be written. Wrong usage\n"
     "exits with 2.\n"
     "\n"
+#ifdef _WIN32
+    "The decimal separator of counts from 10^15 on is that of the regional settings.\n";
+#else
     "The decimal separator of counts from 10^15 on comes from LC_NUMERIC (LC_ALL, LANG).\n"
     "The manual page suriettive-count(1) says more.\n";
+#endif
 
 constexpr char kVersion[] = "suriettive-count (suriettive) " SURIETTIVE_VERSION
                             "\n"
@@ -92,6 +104,26 @@ int CloseStandardOutput(int exitCode) {
   return kFailed;
 }
 
+int Main(int argc, const char* const argv[]) {
+  // The count runs under the same floating-point setting in every program, whatever the start-up
+  // code of the C library left.
+  LoadStartupControlWord();
+  return CloseStandardOutput(Run(ReadCommandLine(argc, argv)));
+}
+
 }  // namespace
 
-int main(int argc, char* argv[]) { return CloseStandardOutput(Run(ReadCommandLine(argc, argv))); }
+#ifdef _WIN32
+// Windows passes the arguments in UTF-16 to wmain (linked with -municode); the texts are read as
+// UTF-8, as on every other platform.
+int wmain(int argc, wchar_t* argv[]) {
+  const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+  std::vector<const char*> texts;
+  for (const std::string& argument : arguments) {
+    texts.push_back(argument.c_str());
+  }
+  return Main(argc, texts.data());
+}
+#else
+int main(int argc, char* argv[]) { return Main(argc, argv); }
+#endif

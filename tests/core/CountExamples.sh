@@ -21,6 +21,8 @@ for locale in C de_DE.UTF-8; do
     # Read with builtins: one process per example, the program's own.
     IFS= read -r -d '' output <"$actual.out" || true
     IFS= read -r -d '' error <"$actual.err" || true
+    # A Windows program ends its lines with CR LF, as every console program there does.
+    output=${output//$'\r\n'/$'\n'} error=${error//$'\r\n'/$'\n'}
     printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$locale" "$n_text" "$m_text" "$status" \
       "${output//$'\n'/|}" "${error//$'\n'/|}" >>"$actual"
   done <"$examples"

@@ -29,6 +29,12 @@ set(output "")
 cmake_language(EVAL CODE "execute_process(COMMAND${arguments}
                           ${output_capture} ERROR_VARIABLE error RESULT_VARIABLE exit)")
 
+# A Windows program ends its lines with CR LF, as every console program there does.
+if(PROGRAM MATCHES "\\.exe$")
+  string(REPLACE "\r\n" "\n" output "${output}")
+  string(REPLACE "\r\n" "\n" error "${error}")
+endif()
+
 foreach(stream output error)
   string(TOUPPER "EXPECTED_${stream}" expected_name)
   string(REPLACE "\n" "\\n" actual_shown "${${stream}}")

@@ -1,0 +1,32 @@
+# The wine environment in which the Windows programs and their tests run; source it:
+#   source scripts/wine-env.sh   # the prefix made once, a wineserver kept running
+#   ...                          # wine64 program.exe, ctest --test-dir build-windows
+#   wine_env_stop                # ends that wineserver
+# The prefix lives in build-windows/wine-prefix, apart from the user's own ~/.wine. Needs
+# scripts/install-deps.sh --tests.
+
+wine_env_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX=$wine_env_root/build-windows/wine-prefix
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No .NET and no HTML engine: the programs use neither, and wine would offer to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Debian 12 has no /usr/bin/wine64; these are the 64-bit loader and its server.
+export WINE=/usr/lib/wine/wine64
+export WINESERVER=/usr/lib/wine/wineserver64
+
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  mkdir -p "$WINEPREFIX"
+  "$WINE" wineboot -i
+  "$WINESERVER" -w
+  # Debian's wine does not find the fonts it ships ("MS Sans Serif", Tahoma) where it looks.
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
+# One server for every program started from here on, instead of one started (seconds each) and
+# ended per program.
+"$WINESERVER" -p
+
+wine_env_stop() {
+  "$WINESERVER" -k || true
+}
