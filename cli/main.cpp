@@ -108,6 +108,12 @@ int Main(int argc, const char* const argv[]) {
   // The count runs under the same floating-point setting in every program, whatever the start-up
   // code of the C library left.
   LoadStartupControlWord();
+#ifdef __EMSCRIPTEN__
+  // Under node every standard stream passes for a terminal, so each line would be written at once
+  // and a failed write would show before the close, without its reason: buffered as for a file,
+  // the output is written at the close, which says why it failed.
+  std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+#endif
   return CloseStandardOutput(Run(ReadCommandLine(argc, argv)));
 }
 

@@ -445,8 +445,10 @@ class SoftExtended {
     if (a.Negative() != b.Negative()) {
       return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
     }
-    const auto magnitudeOrder = std::pair(a.ExponentField(), a.significand_) <=>
-                                std::pair(b.ExponentField(), b.significand_);
+    // The exponent field first, the significand when the fields are equal.
+    const std::strong_ordering magnitudeOrder = a.ExponentField() != b.ExponentField()
+                                                    ? a.ExponentField() <=> b.ExponentField()
+                                                    : a.significand_ <=> b.significand_;
     return a.Negative() ? 0 <=> magnitudeOrder : magnitudeOrder <=> 0;
   }
 
