@@ -65,6 +65,8 @@ std::string ApplicationTitleFromPath(std::string_view path) {
   return LowerCaseAfterFirst(name);
 }
 
+#ifndef __EMSCRIPTEN__
+// The browser has no executable: the page's own path stands in (web/ExecutablePathWeb.cpp).
 std::string ExecutablePath() {
   std::vector<char> buffer(PATH_MAX);
   const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
@@ -73,3 +75,4 @@ std::string ExecutablePath() {
   }
   return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
+#endif

@@ -1,0 +1,55 @@
+// The page side of the web widgetset (Dom.js): the DOM elements of forms, controls and the message
+// box, named by handles. Strings go in as UTF-8; a string that comes back is the caller's to free.
+#pragma once
+
+extern "C" {
+
+// A hidden form: an element with its caption bar and a client area that scrolls. peer is the
+// WebFormPeer that the page reports to.
+int formlib_form_create(void* peer);
+void formlib_form_set_caption(int form, const char* caption);
+void formlib_form_set_outer_bounds(int form, int left, int top, int width, int height);
+void formlib_form_set_color(int form, const char* color);
+void formlib_form_set_scroll_extent(int form, int width, int height);
+void formlib_form_show(int form);
+int formlib_form_visible(int form);
+void formlib_form_set_enabled(int form, int enabled);
+int formlib_form_enabled(int form);
+
+// kind: 0 label, 1 edit field, 2 button, as widgetset::ControlKind; peer is the WebControlPeer.
+int formlib_control_create(int form, int kind, void* peer);
+void formlib_control_destroy(int control);
+void formlib_control_set_bounds(int control, int left, int top, int width, int height);
+void formlib_control_set_visible(int control, int visible);
+void formlib_control_set_enabled(int control, int enabled);
+void formlib_control_set_colors(int control, const char* background, const char* text);
+void formlib_control_set_font(int control, const char* font);
+void formlib_control_set_cursor(int control, const char* cursor);
+char* formlib_control_text(int control);
+void formlib_control_set_text(int control, const char* text);
+// Moves the focus to the control; false when it already had it or cannot take it.
+int formlib_control_focus(int control);
+void formlib_control_select_all(int control);
+void formlib_control_set_default_look(int control, int isDefault);
+void formlib_control_click(int control);
+void formlib_control_set_accessible_name(int control, const char* name);
+void formlib_control_set_label_for(int label, int control);
+
+// A line of text in the CSS font: its ascent plus its descent, each rounded to whole pixels.
+int formlib_text_cell_height(const char* font);
+// The side x side picture of a cursor, one character a pixel row by row ('.' clear, 'B' black,
+// 'W' white), as a CSS cursor value with its hot spot and a fallback.
+char* formlib_picture_cursor(const char* pixels, int side, int hotSpotX, int hotSpotY,
+                             const char* fallback);
+void formlib_set_application_name(const char* name);
+// Shows the modal box; the page calls formlib_box_dismissed(box) once OK closes it.
+void formlib_message_box(int box, const char* text, const char* caption, int errorIcon);
+void formlib_message_box_remove(int box);
+// The forms go away and the page says that the program has ended.
+void formlib_quit();
+
+// What the page reports, each entry inside the form library's guard.
+int formlib_control_event(void* peer, int event, int key, int modifiers);
+void formlib_form_activated(void* peer);
+void formlib_box_dismissed(int box);
+}

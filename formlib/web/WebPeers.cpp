@@ -1,0 +1,139 @@
+// The web widgetset's controls and forms, and the entries through which the page reports to them.
+#include "formlib/web/WebPeers.h"
+
+#include <cstdlib>
+
+#include "formlib/web/Dom.h"
+#include "formlib/web/WebGraphics.h"
+
+namespace {
+
+using widgetset::ControlKind;
+using widgetset::FocusReason;
+
+}  // namespace
+
+WebControlPeer::WebControlPeer(ControlKind kind, int form, widgetset::ControlEvents& events)
+    : kind_(kind),
+      events_(events),
+      element_(formlib_control_create(form, static_cast<int>(kind), this)) {}
+
+WebControlPeer::~WebControlPeer() { formlib_control_destroy(element_); }
+
+void WebControlPeer::SetBounds(const TRect& bounds) {
+  formlib_control_set_bounds(element_, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+void WebControlPeer::SetVisible(bool visible) { formlib_control_set_visible(element_, visible); }
+
+void WebControlPeer::SetEnabled(bool enabled) { formlib_control_set_enabled(element_, enabled); }
+
+void WebControlPeer::SetColors(TColor background, TColor text) {
+  formlib_control_set_colors(element_, CssColor(background).c_str(), CssColor(text).c_str());
+}
+
+void WebControlPeer::SetFont(const TFont& font) {
+  formlib_control_set_font(element_, CssFont(font).c_str());
+}
+
+void WebControlPeer::SetCursor(TCursor cursor) {
+  formlib_control_set_cursor(element_, CssCursor(cursor).c_str());
+}
+
+std::string WebControlPeer::Text() const {
+  char* text = formlib_control_text(element_);
+  std::string result(text);
+  std::free(text);
+  return result;
+}
+
+void WebControlPeer::SetText(const std::string& text) {
+  // The page reports no input event for a value that the program sets.
+  const bool changed = kind_ == ControlKind::Edit && Text() != text;
+  formlib_control_set_text(element_, text.c_str());
+  if (changed) {
+    events_.TextChanged();
+  }
+}
+
+void WebControlPeer::SetFocus(FocusReason reason) {
+  // The element's focus event comes while the page moves the focus, inside this call.
+  focusReason_ = reason;
+  formlib_control_focus(element_);
+  focusReason_.reset();
+}
+
+void WebControlPeer::FocusEntered(bool byMouse) {
+  // A focus that the program did not ask for came by the mouse, or by the page's window becoming
+  // active again, the browser giving back the element it had.
+  const FocusReason reason =
+      focusReason_.value_or(byMouse ? FocusReason::Mouse : FocusReason::Activation);
+  focusReason_.reset();
+  events_.FocusEntered(reason);
+}
+
+void WebControlPeer::SelectAll() {
+  if (kind_ == ControlKind::Edit) {
+    formlib_control_select_all(element_);
+  }
+}
+
+void WebControlPeer::SetDefaultLook(bool isDefault) {
+  if (kind_ == ControlKind::Button) {
+    formlib_control_set_default_look(element_, isDefault);
+  }
+}
+
+void WebControlPeer::Click() {
+  if (kind_ == ControlKind::Button) {
+    formlib_control_click(element_);
+  }
+}
+
+void WebControlPeer::SetAccessibleName(const std::string& name) {
+  formlib_control_set_accessible_name(element_, name.c_str());
+}
+
+void WebControlPeer::SetLabelFor(widgetset::ControlPeer& control) {
+  if (kind_ == ControlKind::Label) {
+    formlib_control_set_label_for(element_, static_cast<WebControlPeer&>(control).element_);
+  }
+}
+
+WebFormPeer::WebFormPeer(widgetset::FormEvents& events)
+    : events_(events), element_(formlib_form_create(this)) {}
+
+void WebFormPeer::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  formlib_form_set_caption(element_, caption.c_str());
+}
+
+void WebFormPeer::SetOuterBounds(const TRect& bounds) {
+  formlib_form_set_outer_bounds(element_, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+void WebFormPeer::SetColor(TColor color) {
+  formlib_form_set_color(element_, CssColor(color).c_str());
+}
+
+void WebFormPeer::SetScrollExtent(int width, int height) {
+  formlib_form_set_scroll_extent(element_, width, height);
+}
+
+void WebFormPeer::Show() {
+  formlib_form_show(element_);
+  events_.Activated();
+}
+
+bool WebFormPeer::Visible() const { return formlib_form_visible(element_) != 0; }
+
+void WebFormPeer::Activate() { events_.Activated(); }
+
+bool WebFormPeer::Enabled() const { return formlib_form_enabled(element_) != 0; }
+
+void WebFormPeer::SetEnabled(bool enabled) { formlib_form_set_enabled(element_, enabled); }
+
+std::unique_ptr<widgetset::ControlPeer> WebFormPeer::CreateControl(
+    ControlKind kind, widgetset::ControlEvents& events) {
+  return std::make_unique<WebControlPeer>(kind, element_, events);
+}

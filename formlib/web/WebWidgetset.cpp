@@ -1,0 +1,156 @@
+// The web widgetset: the form library's windows as elements of one page, for the browser.
+//
+// Maps: a form to an absolutely placed element with a caption bar over its client area; a label to
+// <label for>, an edit field to <input type=text>, a button to <button>; the message box to a modal
+// <dialog>; the caption to the document's title; the message loop to the browser's own.
+// A page has no screen density of its own: a CSS pixel is 1/96 inch, and the browser's zoom and
+// device pixels do the rest, so nothing scales. Not done: the browser's close button of the tab
+// asks the program nothing (a page cannot keep its tab), and the page's icon stands in its head,
+// so that it shows before the program starts.
+#include <emscripten.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "formlib/ErrorGuard.h"
+#include "formlib/Widgetset.h"
+#include "formlib/web/Dom.h"
+#include "formlib/web/WebGraphics.h"
+#include "formlib/web/WebPeers.h"
+
+namespace {
+
+constexpr int kCssPixelsPerInch = 96;
+
+// The codes of Dom.js's reports.
+enum PageEvent { kFocus = 0, kKeyDown = 1, kInput = 2, kClick = 3 };
+enum PageModifier { kShift = 1, kCtrl = 2, kAlt = 4 };
+
+class WebWidgetset;
+WebWidgetset* page = nullptr;
+
+class WebWidgetset final : public widgetset::WidgetsetApplication {
+ public:
+  WebWidgetset() { page = this; }
+  ~WebWidgetset() override { page = nullptr; }
+  WebWidgetset(const WebWidgetset&) = delete;
+  WebWidgetset& operator=(const WebWidgetset&) = delete;
+
+  int PixelsPerInch() const override { return kCssPixelsPerInch; }
+  int TextCellHeight(const TFont& font) const override {
+    return formlib_text_cell_height(CssFont(font).c_str());
+  }
+
+  void SetTitle(const std::string& title) override {
+    // The tab shows the window's caption, as the desktop's taskbar does; the title names the
+    // program as a web application.
+    formlib_set_application_name(title.c_str());
+  }
+  void SetIcon(const std::string& /*resourceName*/) override {}
+  void SetDesktopFileName(const std::string& /*desktopEntryId*/) override {}
+
+  std::unique_ptr<widgetset::FormPeer> CreateForm(widgetset::FormEvents& events) override {
+    return std::make_unique<WebFormPeer>(events);
+  }
+
+  int Run() override {
+    // The browser's loop runs the program from here on, in the page's event handlers; what main
+    // holds stays as it is.
+    emscripten_exit_with_live_runtime();
+    return 0;
+  }
+  void Quit(int /*exitCode*/) override {
+    if (ended_) {
+      return;
+    }
+    ended_ = true;
+    auto boxes = std::exchange(boxes_, {});
+    for (auto& [box, dismissed] : boxes) {
+      formlib_message_box_remove(box);
+      dismissed(false);
+    }
+    formlib_quit();
+  }
+  // The page holds no capture of its own: the browser ends every drag itself.
+  void ReleaseMouseCapture() override {}
+
+  void ShowMessageBox(const std::string& text, const std::string& caption,
+                      widgetset::MessageBoxIcon icon, widgetset::FormPeer* /*owner*/,
+                      std::function<void(bool pressedOk)> dismissed) override {
+    const int box = ++lastBox_;
+    boxes_.emplace(box, std::move(dismissed));
+    formlib_message_box(box, text.c_str(), caption.c_str(),
+                        icon == widgetset::MessageBoxIcon::Error);
+  }
+
+  void BoxDismissed(int box) {
+    const auto found = boxes_.find(box);
+    if (found == boxes_.end()) {
+      return;
+    }
+    const std::function<void(bool)> dismissed = std::move(found->second);
+    boxes_.erase(found);
+    dismissed(true);
+  }
+
+ private:
+  bool ended_ = false;
+  int lastBox_ = 0;
+  std::map<int, std::function<void(bool)>> boxes_;
+};
+
+widgetset::Modifiers ModifiersOf(int bits) {
+  return {(bits & kShift) != 0, (bits & kCtrl) != 0, (bits & kAlt) != 0};
+}
+
+}  // namespace
+
+// The page's reports; nothing thrown may reach the browser.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int formlib_control_event(void* peer, int event, int key, int modifiers) {
+  auto& control = *static_cast<WebControlPeer*>(peer);
+  bool handled = false;
+  RunGuarded(nullptr, [&] {
+    switch (event) {
+      case kFocus:
+        control.FocusEntered(key != 0);
+        break;
+      case kKeyDown:
+        handled =
+            control.Events().KeyPressed(static_cast<widgetset::Key>(key), ModifiersOf(modifiers));
+        break;
+      case kInput:
+        control.Events().TextChanged();
+        break;
+      case kClick:
+        control.Events().Clicked();
+        break;
+      default:
+        break;
+    }
+  });
+  return handled;
+}
+
+EMSCRIPTEN_KEEPALIVE void formlib_form_activated(void* peer) {
+  RunGuarded(nullptr, [peer] { static_cast<WebFormPeer*>(peer)->Events().Activated(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void formlib_box_dismissed(int box) {
+  RunGuarded(nullptr, [box] {
+    if (page != nullptr) {
+      page->BoxDismissed(box);
+    }
+  });
+}
+}
+
+std::unique_ptr<widgetset::WidgetsetApplication> widgetset::CreateApplication(
+    const std::string& /*programName*/, ApplicationEvents& /*events*/,
+    StartupFailure /*onStartupFailure*/) {
+  return std::make_unique<WebWidgetset>();
+}

@@ -1,0 +1,138 @@
+"""The page in headless Chromium through W3C WebDriver, served from 127.0.0.1 or opened from
+file://, and read and driven as a person meets it: by labels, roles and keys."""
+import functools
+import http.server
+import os
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+N_FIELD = "N: numero di elementi di A"
+M_FIELD = "M: numero di elementi di B"
+RESULT_FIELD = "Numero di funzioni suriettive"
+TIMEOUT = 20
+
+
+class PageServer:
+    """The page's folder over HTTP on a free port of 127.0.0.1, in a thread."""
+
+    def __init__(self, folder):
+        handler = functools.partial(_QuietHandler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def url(self, path):
+        return "http://127.0.0.1:%d/%s" % (self.server.server_address[1], path)
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Browser:
+    """One headless Chromium for a group of cases, with the page's language and a viewport."""
+
+    def __init__(self, language="en-US", width=1024, height=768):
+        options = Options()
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         "--disable-dev-shm-usage", "--accept-lang=" + language):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        self.driver = webdriver.Chrome(options=options)
+        # --window-size is unreliable in the new headless mode.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def close(self):
+        self.driver.quit()
+
+    def open(self, url):
+        """Loads the page and waits until its form is shown with the focus in it."""
+        self.driver.get(url)
+        self.wait_for_form()
+
+    def wait_for_form(self):
+        WebDriverWait(self.driver, TIMEOUT).until(lambda driver: driver.execute_script(
+            "const form = document.querySelector('[role=dialog]');"
+            "return form !== null && !form.hidden && form.contains(document.activeElement);"))
+
+    def script(self, source, *arguments):
+        return self.driver.execute_script(source, *arguments)
+
+    # What a person sees and uses.
+    def field(self, name):
+        return self.driver.find_element(By.CSS_SELECTOR, 'input[aria-label="%s"]' % name)
+
+    def button(self, caption):
+        return self.driver.find_element(By.XPATH, '//button[normalize-space(.)="%s"]' % caption)
+
+    def label(self, caption):
+        return self.driver.find_element(By.XPATH, '//label[.="%s"]' % caption)
+
+    def focused(self):
+        return self.driver.switch_to.active_element
+
+    def focused_name(self):
+        return self.focused().accessible_name
+
+    def keys(self, *keys):
+        """Presses the keys on whatever has the focus, as a keyboard would."""
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def back_tab(self, times=1):
+        """Shift+Tab, held down while Tab is pressed."""
+        chain = ActionChains(self.driver).key_down(Keys.SHIFT)
+        for _ in range(times):
+            chain.send_keys(Keys.TAB)
+        chain.key_up(Keys.SHIFT).perform()
+
+    def click(self, element):
+        ActionChains(self.driver).click(element).perform()
+
+    def fill(self, name, text):
+        """Clicks into the field, selects its text and types over it."""
+        self.click(self.field(name))
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
+            Keys.CONTROL).perform()
+        if text:
+            self.keys(text)
+        else:
+            self.keys(Keys.DELETE)
+
+    def count(self, n, m):
+        self.fill(N_FIELD, n)
+        self.fill(M_FIELD, m)
+        self.click(self.button("CONTEGGIA"))
+
+    def result(self):
+        """The result field's text, or None while it is hidden."""
+        field = self.field(RESULT_FIELD)
+        return field.get_attribute("value") if field.is_displayed() else None
+
+    def box(self):
+        """The open message box as (caption, message, focused control's name), or None."""
+        return self.script(
+            "const box = document.querySelector('dialog[open]');"
+            "if (box === null) return null;"
+            "return [box.querySelector('[id^=fl-box-caption]').textContent,"
+            "        box.querySelector('[id^=fl-box-message]').textContent,"
+            "        document.activeElement.textContent];")
+
+    def dismiss_box(self, key=Keys.ENTER):
+        self.keys(key)
+        WebDriverWait(self.driver, TIMEOUT).until(lambda driver: self.box() is None)
+
+
+def page_path():
+    return os.path.abspath(os.environ["SURIETTIVE_PAGE"])

@@ -1,0 +1,332 @@
+#!/usr/bin/python3
+"""The page as a user meets it, one group of cases a run: python3 PageTest.py GROUP, with the
+page's path in SURIETTIVE_PAGE. Each group starts Chromium once and opens the page afresh for each
+case that needs a fresh window."""
+import os
+import sys
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from PageSession import M_FIELD, N_FIELD, RESULT_FIELD, Browser, PageServer, page_path
+
+PAGE_NAME = "suriettive.html"
+CAPTION = "FUNZIONI SURIETTIVE"
+APPLICATION_TITLE = "suriettive"  # the page's file name by the desktop's rule
+LIME, AQUA, RED, BLACK = "rgb(0, 255, 0)", "rgb(0, 255, 255)", "rgb(255, 0, 0)", "rgb(0, 0, 0)"
+FACE = "rgb(239, 239, 239)"  # the desktop's button face
+ARROW, TEXT = "default", "text"  # the arrow, and the text cursor that edit fields show
+
+# name (caption, or the field's accessible name), element, [left, top, width, height] in the client
+# area, background, text colour, font pixels, bold, cursor. The edit fields' heights follow their
+# fonts: bold Cantarell of 19 pixels is 23 pixels from ascent to descent, plus 8.
+CONTROLS = [
+    ("M=", "label", [176, 128, 30, 24], LIME, RED, 19, True, ARROW),
+    ("Quirandel", "label", [192, 16, 121, 24], AQUA, BLACK, 19, True, ARROW),
+    ("N=", "label", [56, 136, 28, 24], LIME, RED, 19, True, ARROW),
+    ("N° Funnz. Suriettive =", "label", [16, 168, 204, 24], AQUA, RED, 19, True, ARROW),
+    ("NUMERRO FUNZIONI SURIETTIVE", "label", [104, 48, 332, 24], AQUA, RED, 19, True, ARROW),
+    ("di A di N elementi su B di M elementi", "label", [96, 80, 347, 24], AQUA, RED, 19, True,
+     ARROW),
+    (N_FIELD, "input", [88, 128, 65, 31], LIME, RED, 19, True, TEXT),
+    ("CONTEGGIA", "button", [296, 120, 113, 33], FACE, BLACK, 16, True, "help"),
+    (RESULT_FIELD, "input", [216, 160, 241, 31], AQUA, RED, 19, True, TEXT),
+    ("Esci", "button", [40, 232, 73, 25], FACE, BLACK, 19, False, "hsplit"),
+    (M_FIELD, "input", [208, 120, 65, 31], LIME, RED, 19, True, TEXT),
+]
+
+# How a control looks, read from the page: its rectangle in the client area, colours, font, cursor,
+# and whether its text fits it whole.
+LOOK = """
+const control = arguments[0];
+const client = control.parentElement.getBoundingClientRect();
+const box = control.getBoundingClientRect();
+const style = getComputedStyle(control);
+return {
+  element: control.localName,
+  bounds: [box.left - client.left, box.top - client.top, box.width, box.height],
+  background: style.backgroundColor, color: style.color,
+  family: style.fontFamily, pixels: parseFloat(style.fontSize), bold: style.fontWeight === '700',
+  cursor: style.cursor,
+  fits: control.localName === 'input' ||
+        (control.scrollWidth <= control.clientWidth && control.scrollHeight <= control.clientHeight),
+};
+"""
+
+
+class PageCase(unittest.TestCase):
+    language = "en-US"
+    served = True
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(os.path.dirname(page_path()))
+        cls.browser = Browser(cls.language)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+
+    def url(self):
+        return (self.server.url(PAGE_NAME) if self.served else
+                "file://" + page_path())
+
+    def open(self):
+        self.browser.open(self.url())
+        return self.browser
+
+    def control(self, name, element):
+        if element == "input":
+            return self.browser.field(name)
+        if element == "button":
+            return self.browser.button(name)
+        return self.browser.label(name)
+
+
+class Layout(PageCase):
+    def test_controls_are_built_as_stored(self):
+        page = self.open()
+        for name, element, bounds, background, color, pixels, bold, cursor in CONTROLS:
+            with self.subTest(control=name):
+                look = page.script(LOOK, self.control(name, element))
+                self.assertEqual(look["element"], element)
+                self.assertEqual(look["bounds"], bounds)
+                self.assertEqual(look["background"], background)
+                self.assertEqual(look["color"], color)
+                self.assertEqual(look["family"].split(",")[0].strip('"'), "Cantarell")
+                self.assertEqual(look["pixels"], pixels)
+                self.assertEqual(look["bold"], bold)
+                self.assertTrue(look["fits"], "caption cut")
+                if cursor == "hsplit":
+                    self.assertRegex(look["cursor"], r'^url\("data:image/png;base64,[^"]+"\) 16 14, '
+                                     r'col-resize$')
+                else:
+                    self.assertEqual(look["cursor"], cursor)
+
+    def test_window_opens_with_its_caption_at_its_outer_bounds(self):
+        page = self.open()
+        window = page.script("""
+            const form = document.querySelector('[role=dialog]');
+            const box = form.getBoundingClientRect();
+            return {bounds: [box.left + scrollX, box.top + scrollY, box.width, box.height],
+                    caption: form.querySelector('.fl-caption').textContent,
+                    client: getComputedStyle(form.querySelector('.fl-client')).backgroundColor,
+                    title: document.title,
+                    icon: document.querySelector('link[rel=icon]').href.slice(0, 22),
+                    faces: document.fonts.check('19px Cantarell') &&
+                           document.fonts.check('bold 19px Cantarell')};""")
+        self.assertEqual(window, {"bounds": [203, 179, 492, 326], "caption": CAPTION,
+                                  "client": FACE, "title": CAPTION,
+                                  "icon": "data:image/png;base64,", "faces": True})
+        self.assertEqual(page.focused_name(), N_FIELD)
+
+    def test_edit_fields_have_the_sunken_border(self):
+        page = self.open()
+        for name in (N_FIELD, RESULT_FIELD, M_FIELD):
+            with self.subTest(field=name):
+                border = page.script(
+                    "const style = getComputedStyle(arguments[0]);"
+                    "return [style.borderTopColor, style.borderLeftColor, style.borderBottomColor,"
+                    "        style.borderRightColor, style.borderTopWidth];",
+                    page.field(name))
+                self.assertEqual(border, ["rgb(159, 159, 159)", "rgb(159, 159, 159)",
+                                          "rgb(255, 255, 255)", "rgb(255, 255, 255)", "1px"])
+
+
+class Count(PageCase):
+    # N, M, the result field's text.
+    RESULTS = [
+        ("3", "2", "6"),
+        ("40", "40", "Numero troppo grande"),
+        ("1", "16378", "2.02948729446602E4911"),  # the native program's text
+        (" 5", "5", "120"),
+    ]
+    # N, M, the error box's message.
+    ERRORS = [
+        ("", "2", "'' is not a valid integer value."),
+        ("3", "", "'' is not a valid integer value."),
+        ("12a", "2", "'12a' is not a valid integer value."),
+        ("8192", "2", "Floating point overflow."),
+    ]
+
+    def test_results(self):
+        page = self.open()
+        for n, m, expected in self.RESULTS:
+            with self.subTest(n=n, m=m):
+                page.count(n, m)
+                self.assertEqual(page.result(), expected)
+
+    def test_errors_show_the_box_then_the_count_goes_on(self):
+        page = self.open()
+        for n, m, message in self.ERRORS:
+            with self.subTest(n=n, m=m):
+                page.count(n, m)
+                self.assertEqual(page.box(), [APPLICATION_TITLE, message, "OK"])
+                self.assertTrue(page.script(
+                    "return document.querySelector('[role=dialog]').inert"), "form takes input")
+                page.dismiss_box()
+                self.assertEqual(page.focused().text, "CONTEGGIA", "focus not given back")
+                page.count("3", "2")
+                self.assertEqual(page.result(), "6")
+
+    def test_editing_n_hides_the_result_and_editing_m_does_not(self):
+        # The field typed into, whether the result stays.
+        for name, stays in ((N_FIELD, False), (M_FIELD, True)):
+            with self.subTest(field=name):
+                page = self.open()
+                page.count("3", "2")
+                page.click(page.field(name))
+                page.keys("1")
+                self.assertEqual(page.result(), "6" if stays else None)
+
+
+class Keyboard(PageCase):
+    def test_count_by_keyboard_alone(self):
+        page = self.open()
+        # N has the focus; the result field is hidden once N changes, so Tab goes on to "Esci".
+        page.keys("3", Keys.TAB)
+        self.assertEqual(page.focused_name(), "CONTEGGIA")
+        page.keys(Keys.TAB)
+        self.assertEqual(page.focused_name(), "Esci")
+        page.keys(Keys.TAB)
+        self.assertEqual(page.focused_name(), M_FIELD)
+        page.keys("2")
+        page.back_tab(2)
+        self.assertEqual(page.focused_name(), "CONTEGGIA")
+        page.keys(Keys.ENTER)
+        self.assertEqual(page.result(), "6")
+
+    def test_tab_cycles_within_the_form(self):
+        page = self.open()
+        names = []
+        for _ in range(6):
+            names.append(page.focused_name())
+            page.keys(Keys.TAB)
+        self.assertEqual(names, [N_FIELD, "CONTEGGIA", RESULT_FIELD, "Esci", M_FIELD, N_FIELD])
+
+    def test_tab_selects_a_fields_text(self):
+        page = self.open()
+        page.keys("123", Keys.TAB)
+        page.back_tab()
+        self.assertEqual(page.script(
+            "const f = document.activeElement; return [f.selectionStart, f.selectionEnd];"),
+            [0, 3])
+
+    def test_keys_on_a_focused_button_and_in_the_box(self):
+        # The key that presses CONTEGGIA, the key that closes the error box.
+        for press, close in ((Keys.ENTER, Keys.ENTER), (Keys.SPACE, Keys.SPACE),
+                             (Keys.ENTER, Keys.ESCAPE)):
+            with self.subTest(press=press, close=close):
+                page = self.open()
+                page.keys(Keys.TAB)
+                page.keys(press)
+                self.assertEqual(page.box()[1], "'' is not a valid integer value.")
+                page.dismiss_box(close)
+                self.assertEqual(page.focused_name(), "CONTEGGIA")
+                self.assertIsNone(page.box())
+
+
+class Italian(PageCase):
+    language = "it-IT"
+
+    def test_decimal_comma(self):
+        page = self.open()
+        page.count("20", "20")
+        self.assertEqual(page.result(), "2,43290200814015E18")
+
+
+class English(PageCase):
+    language = "en-US"
+
+    def test_decimal_point(self):
+        page = self.open()
+        page.count("20", "20")
+        self.assertEqual(page.result(), "2.43290200814015E18")
+
+
+class Accessibility(PageCase):
+    # The accessible name, role, and the caption of the label that names the field.
+    FIELDS = [
+        (N_FIELD, "textbox", "N="),
+        (M_FIELD, "textbox", "M="),
+        (RESULT_FIELD, "textbox", "N° Funnz. Suriettive ="),
+    ]
+
+    def test_fields_are_named_and_labelled(self):
+        page = self.open()
+        for name, role, label in self.FIELDS:
+            with self.subTest(field=name):
+                field = page.field(name)
+                self.assertEqual(field.accessible_name, name)
+                self.assertEqual(field.aria_role, role)
+                self.assertEqual(page.label(label).get_attribute("for"), field.get_attribute("id"))
+
+    def test_buttons_window_and_box_have_their_roles(self):
+        page = self.open()
+        for caption in ("CONTEGGIA", "Esci"):
+            with self.subTest(button=caption):
+                button = page.button(caption)
+                self.assertEqual((button.accessible_name, button.aria_role), (caption, "button"))
+        form = page.driver.find_element("css selector", "[role=dialog]")
+        self.assertEqual(form.accessible_name, CAPTION)
+        page.click(page.button("CONTEGGIA"))
+        box = page.driver.find_element("css selector", "dialog[open]")
+        self.assertEqual((box.accessible_name, box.aria_role), (APPLICATION_TITLE, "alertdialog"))
+
+
+class Exit(PageCase):
+    def test_esci_ends_the_program_and_a_reload_starts_it_again(self):
+        # How "Esci" is pressed.
+        for how in ("mouse", "keyboard"):
+            with self.subTest(how=how):
+                page = self.open()
+                if how == "mouse":
+                    page.click(page.button("Esci"))
+                else:
+                    page.keys(Keys.TAB, Keys.TAB, Keys.TAB, Keys.ENTER)
+                ended = page.script(
+                    "return [document.querySelector('[role=dialog]').hidden,"
+                    "        !document.getElementById('ended').hidden];")
+                self.assertEqual(ended, [True, True])
+                page.driver.refresh()
+                page.wait_for_form()
+
+
+class Opened(PageCase):
+    """The same page from a file and from a server: it counts, and its title is its file name's."""
+
+    def test_counts_wherever_it_is_opened(self):
+        for served in (False, True):
+            with self.subTest(served=served):
+                self.served = served
+                page = self.open()
+                page.count("3", "2")
+                self.assertEqual(page.result(), "6")
+                page.count("", "2")
+                self.assertEqual(page.box()[0], APPLICATION_TITLE)
+
+
+class Fallback(PageCase):
+    """A browser that cannot run the program gets a message, not a blank page."""
+
+    def test_no_webassembly(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": "delete window.WebAssembly;"})
+        driver.get(self.url())
+        self.assertIn("WebAssembly", driver.find_element(By.TAG_NAME, "body").text)
+
+    def test_scripts_off(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        driver.get(self.url())
+        self.assertIn("JavaScript", driver.find_element(By.TAG_NAME, "body").text)
+
+
+if __name__ == "__main__":
+    group = sys.argv[1]
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(globals()[group])
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    sys.exit(0 if result.wasSuccessful() else 1)
