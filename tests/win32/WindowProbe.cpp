@@ -95,7 +95,11 @@ BOOL CALLBACK PrintBoxPart(HWND part, LPARAM /*unused*/) {
 }
 
 int ProbeBox() {
-  HWND box = FindWindowW(L"#32770", nullptr);
+  // The box on the screen, not a dialog window that wine keeps hidden.
+  HWND box = nullptr;
+  do {
+    box = FindWindowExW(nullptr, box, L"#32770", nullptr);
+  } while (box != nullptr && !IsWindowVisible(box));
   if (box == nullptr) return 1;
   Print("caption\t" + Utf8(TextOf(box)) + "\n");
   EnumChildWindows(box, PrintBoxPart, 0);

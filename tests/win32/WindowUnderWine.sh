@@ -1,0 +1,282 @@
+#!/usr/bin/env bash
+# The Windows program under wine on an X server (run under xvfb-run), driven with real X events as
+# a user would: each case named starts the program afresh, in one wine session; the probe, run
+# under the same wineserver, reads the windows from inside. The case "prefix" makes the wine prefix
+# that the others share.
+# Usage: WindowUnderWine.sh PROGRAM PROBE PREFIX CASE...
+set -euo pipefail
+readonly program=$(readlink -f "$1") probe_program=$(readlink -f "$2")
+export WINEPREFIX=$3 WINEARCH=win64 WINEDEBUG=-all
+shift 3
+# No .NET and no HTML engine: the programs use neither, and wine would offer to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Debian 12 has no /usr/bin/wine64; these are the 64-bit loader and its server.
+readonly wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
+
+readonly main_title='FUNZIONI SURIETTIVE'
+readonly box_title=suriettive  # ApplicationTitle of suriettive.exe
+# Points inside the controls, in the window's client area at 96 pixels per inch.
+readonly n_field=(120 144) m_field=(240 136) conteggia=(352 136) esci=(76 244)
+# The controls' top-left corners there, which name them in the probe's listing.
+readonly edit1='88 128' edit2='216 160' edit3='208 120' button1='296 120'
+
+case_name=
+fail() {
+  echo "FAIL: $case_name: $*" >&2
+  exit 1
+}
+
+# Runs the command until it succeeds, for at most 10 seconds.
+eventually() {
+  local -r deadline=$((SECONDS + 10))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+make_prefix() {
+  [[ -f $WINEPREFIX/system.reg ]] && return
+  mkdir -p "$WINEPREFIX"
+  timeout 120 "$wine" wineboot -i
+  timeout 60 "$wineserver" -w
+  # Debian's wine does not find the fonts it ships ("MS Sans Serif") where it looks.
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+pid=
+pixels_per_inch=
+begin_session() {
+  # One server for the program, the probe and reg, ended with the case whatever happens; one
+  # left by a case that was cut short goes first.
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w
+  "$wineserver" -p
+  trap '"$wineserver" -k 2>/dev/null || true' EXIT
+}
+
+# The screen density that the next program started reads.
+set_pixels_per_inch() {
+  [[ $pixels_per_inch == "$1" ]] && return
+  timeout 30 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    >/dev/null 2>&1 || fail "cannot set LogPixels to $1"
+  pixels_per_inch=$1
+}
+
+start() {
+  (cd "$(dirname "$program")" && exec "$wine" "$program") &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$main_title\$" 2>/dev/null |
+    head -n1) || true
+  [[ -n $window ]] || fail "no window \"$main_title\" appeared"
+  eventually focused_control >/dev/null || fail "no control took the focus"
+}
+
+probe() { timeout 20 "$wine" "$probe_program" "$@" | tr -d '\r'; }
+
+# The probe's line for the control whose top-left corner is $1: class, text, rectangle, visible,
+# focused.
+control_at() { probe window "$main_title" | awk -F'\t' -v at="$1" 'index($3, at " ") == 1'; }
+focused_control() { probe window "$main_title" | awk -F'\t' '$5 == "focused" {print $3}' | grep .; }
+text_at() { control_at "$1" | cut -f2; }
+shows() { [[ $(control_at "$1" | cut -f2,4) == "$2"$'\t'visible ]]; }
+is_hidden() { [[ $(control_at "$1" | cut -f4) == hidden ]]; }
+has_focus() { [[ $(focused_control) == "$1 "* ]]; }
+box_shown() { probe box >/dev/null; }
+window_gone() { ! probe window "$main_title" >/dev/null; }
+box_gone() { ! probe box >/dev/null; }
+window_enabled() { [[ $(probe window "$main_title" | head -n1 | cut -f3) == "$1" ]]; }
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# The classic edit field has no Ctrl+A: the text is selected from its end.
+type_into() {
+  click "$1" "$2"
+  xdotool key End shift+Home
+  xdotool type --delay 20 "$3"
+}
+count() {
+  type_into "${n_field[@]}" "$1"
+  type_into "${m_field[@]}" "$2"
+  click "${conteggia[@]}"
+}
+
+expect_result() {
+  eventually shows "$edit2" "$1" ||
+    fail "the result field shows \"$(text_at "$edit2")\", expected \"$1\""
+}
+
+# The error box: its caption, stop icon, text and OK button, the window disabled behind it; Enter
+# dismisses it and the window takes its input and focus back.
+expect_error_box() {
+  eventually box_shown || fail "no error box appeared"
+  local -r expected="caption	$box_title
+icon
+button	OK
+text	$1"
+  [[ $(probe box) == "$expected" ]] || fail "the error box shows $(probe box), expected $expected"
+  window_enabled disabled || fail "the window takes input while the box is open"
+  xdotool key Return
+  eventually box_gone || fail "the error box stayed open"
+  eventually window_enabled enabled || fail "the window stayed disabled after the box"
+  eventually has_focus "$button1" || fail "the focus did not come back to CONTEGGIA"
+}
+
+expect_exit_zero() {
+  local code=0
+  timeout 10 tail --pid="$pid" -f /dev/null || fail "$1 did not end the program"
+  wait "$pid" || code=$?
+  [[ $code -eq 0 ]] || fail "$1: exit code $code"
+}
+
+# The stored layout: each control's class, text and rectangle in the client area at 96 pixels per
+# inch, in the order of creation; | between the columns.
+readonly stored_layout="Static|M=|176 128 30 24
+Static|Quirandel|192 16 121 24
+Static|N=|56 136 28 24
+Static|N° Funnz. Suriettive =|16 168 204 24
+Static|NUMERRO FUNZIONI SURIETTIVE|104 48 332 24
+Static|di A di N elementi su B di M elementi|96 80 347 24
+Edit||88 128 65 32
+Button|CONTEGGIA|296 120 113 33
+Edit||216 160 241 32
+Button|Esci|40 232 73 25
+Edit||208 120 65 32"
+
+# n * t / 13, rounded half away from zero, for the non-negative numbers of the layout.
+scale() { echo $((($1 * $2 * 2 + 13) / 26)); }
+
+# The layout at a text height: each edge scaled by t/13; an edit field's height is its font's
+# cell height plus 8, which is editHeight.
+scaled_layout() {
+  local -r t=$1 edit_height=$2
+  local class text left top width height
+  while IFS='|' read -r class text bounds; do
+    read -r left top width height <<<"$bounds"
+    local l t_ w h
+    l=$(scale "$left" "$t")
+    t_=$(scale "$top" "$t")
+    w=$(($(scale $((left + width)) "$t") - l))
+    h=$(($(scale $((top + height)) "$t") - t_))
+    [[ $class == Edit ]] && h=$edit_height
+    printf '%s\t%s\t%s %s %s %s\n' "$class" "$text" "$l" "$t_" "$w" "$h"
+  done <<<"$stored_layout"
+}
+
+# The window's caption, its outer bounds (kept at every density) and its controls, the N field
+# focused.
+expect_layout() {
+  local -r pixels_per_inch=$1 text_height=$2 edit_height=$3
+  start
+  local -r listing=$(probe window "$main_title")
+  [[ $(head -n1 <<<"$listing") == $'window\t203 179 492 326\tenabled' ]] ||
+    fail "the window at $pixels_per_inch dpi: $(head -n1 <<<"$listing")"
+  local -r seen=$(tail -n +2 <<<"$listing" | cut -f1-3 | sort)
+  local -r expected=$(scaled_layout "$text_height" "$edit_height" | sort)
+  [[ $seen == "$expected" ]] ||
+    fail "the controls at $pixels_per_inch dpi:"$'\n'"$(diff <(echo "$expected") <(echo "$seen"))"
+  [[ $(tail -n +2 <<<"$listing" | cut -f4 | sort -u) == visible ]] ||
+    fail "not every control is visible at $pixels_per_inch dpi"
+  has_focus "$(scale 88 "$text_height") $(scale 128 "$text_height")" ||
+    fail "the N field does not have the focus at $pixels_per_inch dpi"
+}
+
+if [[ $1 == prefix ]]; then
+  make_prefix
+  exit 0
+fi
+
+# The screen density of each case.
+pixels_per_inch_of() {
+  case $1 in
+    Layout120) echo 120 ;;
+    Layout144) echo 144 ;;
+    *) echo 96 ;;
+  esac
+}
+
+# Runs one case, in a subshell: a failure ends that case alone, and the program goes with it.
+run_case() {
+  case_name=$1
+  trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
+  case $case_name in
+  # Wine's "MS Sans Serif" has cells of 13, 16 and 20 pixels only: the window's 8-point font takes
+  # 13, 16 and 20 at these densities, and the fields' 19-pixel bold font 20 at every one.
+  Layout96) expect_layout 96 13 28 ;;
+  Layout120) expect_layout 120 16 28 ;;
+  Layout144) expect_layout 144 20 28 ;;
+  CountThreeOntoTwo)
+    start
+    count 3 2
+    expect_result 6
+    ;;
+  NegativeCount)
+    start
+    count 40 40
+    expect_result 'Numero troppo grande'
+    ;;
+  EmptyField)
+    start
+    click "${conteggia[@]}"
+    expect_error_box "'' is not a valid integer value."
+    shows "$edit2" '' || fail "the result field is not shown empty after the error"
+    ;;
+  OverflowThenCount)
+    start
+    count 8192 2
+    expect_error_box 'Floating point overflow.'
+    count 3 2
+    expect_result 6
+    ;;
+  EditingNHidesResult)
+    start
+    count 3 2
+    expect_result 6
+    type_into "${m_field[@]}" 5
+    expect_result 6
+    type_into "${n_field[@]}" 4
+    eventually is_hidden "$edit2" || fail "editing N left the result field visible"
+    ;;
+  KeyboardOnly)
+    start
+    has_focus "$edit1" || fail "the N field does not have the focus at the start"
+    # Shift+Tab from N goes round the tab cycle's end to M, then back through Esci to CONTEGGIA,
+    # which Enter presses.
+    xdotool type --delay 20 3
+    xdotool key shift+Tab
+    eventually has_focus "$edit3" || fail "Shift+Tab did not reach the M field"
+    xdotool type --delay 20 2
+    eventually [ "$(text_at "$edit3")" == 2 ] || fail "the M field did not take the typing"
+    # Typing into N has hidden the result field, which the cycle now passes by.
+    xdotool key shift+Tab shift+Tab
+    eventually has_focus "$button1" || fail "Shift+Tab did not reach CONTEGGIA"
+    xdotool key Return
+    expect_result 6
+    ;;
+  EsciEnds)
+    start
+    click "${esci[@]}"
+    expect_exit_zero Esci
+    ;;
+  AltF4Ends)
+    start
+    xdotool key alt+F4
+    expect_exit_zero Alt+F4
+    ;;
+  *) fail "no such case" ;;
+  esac
+}
+
+begin_session
+failed=0
+for name in "$@"; do
+  set_pixels_per_inch "$(pixels_per_inch_of "$name")"
+  if (run_case "$name"); then
+    echo "ok: $name"
+  else
+    failed=1
+  fi
+  # The program of the case ends before the next one starts.
+  eventually window_gone || fail "a program of $name stayed open"
+done
+exit "$failed"
