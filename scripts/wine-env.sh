@@ -11,6 +11,11 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 # No .NET and no HTML engine: the programs use neither, and wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine takes the user's regional settings from the locale, and writes them into the prefix's
+# registry anew whenever a program starts under another one: every program under the same one,
+# unless a test sets another for a program of its own. UTF-8, so that wine reads the command
+# line's texts as UTF-8.
+export LC_ALL=C.UTF-8
 # Debian 12 has no /usr/bin/wine64; these are the 64-bit loader and its server.
 export WINE=/usr/lib/wine/wine64
 export WINESERVER=/usr/lib/wine/wineserver64
@@ -24,8 +29,8 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 fi
 # One server for every program started from here on, instead of one started (seconds each) and
-# ended per program.
-"$WINESERVER" -p
+# ended per program; one that is running already serves as well (it exits with 2 then).
+"$WINESERVER" -p || [[ $? -eq 2 ]]
 
 wine_env_stop() {
   "$WINESERVER" -k || true
