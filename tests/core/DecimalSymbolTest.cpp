@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ExtendedValues.h"
-#include "tests/support/RowName.h"
 #include "core/3-text/CountToText.h"
 #include "core/3-text/DecimalSymbol.h"
+#include "tests/support/ExtendedValues.h"
+#include "tests/support/RowName.h"
 
 namespace {
 
@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Settings{"CommaFromLang", nullptr, nullptr, "de_DE.UTF-8", ','},
                     Settings{"LcAllBeforeLcNumeric", "C", "de_DE.UTF-8", nullptr, '.'},
                     Settings{"LcNumericBeforeLang", nullptr, "C", "de_DE.UTF-8", '.'},
+                    Settings{"EmptyLcAllPassedOver", "", "de_DE.UTF-8", nullptr, ','},
                     Settings{"TwoByteRadix", "ps_AF.UTF-8", nullptr, nullptr, '.'},
                     Settings{"MissingLocale", "xx_XX.UTF-8", nullptr, nullptr, '.'},
                     Settings{"MalformedName", "/../de_DE.UTF-8", nullptr, nullptr, '.'}),

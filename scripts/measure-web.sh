@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Measures the count alone at its longest point that runs to the end, (N, M) = (1, 16378), on the
+# software Extended compiled to WebAssembly and run under node, against the same code compiled for
+# this machine, in the same run; prints both times and how many times slower WebAssembly is.
+# A measurement, not a test: run it by hand on a quiet machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# emcc's own JavaScript steps need Debian's node modules (acorn), which another node on PATH
+# does not find by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+jobs=$(nproc)
+N=1
+M=16378
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+quietly() {
+  "$@" >"$log" 2>&1 || { cat "$log" >&2; return 1; }
+}
+
+options=(-DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=OFF -DBUILD_TESTING=OFF
+  -DSURIETTIVE_BENCHMARKS=ON)
+quietly cmake -S . -B build-web-bench-native "${options[@]}" -DSURIETTIVE_SOFT_EXTENDED=ON
+quietly cmake --build build-web-bench-native -j"$jobs" --target count-time
+quietly emcmake cmake -S . -B build-web-bench "${options[@]}"
+quietly cmake --build build-web-bench -j"$jobs" --target count-time
+
+# Each program prints its best round in microseconds; the two take turns three times, and the
+# best of each is kept, so that a busy moment of the machine falls on both alike.
+best() { printf '%s\n' "$1" "$2" | sort -g | head -n1; }
+native=inf
+web=inf
+for _ in 1 2 3; do
+  run=$(build-web-bench-native/bench/count-time "$N" "$M")
+  native=$(best "$native" "$run")
+  run=$(node build-web-bench/bench/count-time.js "$N" "$M")
+  web=$(best "$web" "$run")
+done
+echo "The count at (N, M) = ($N, $M) on the software Extended, in microseconds:"
+echo "  $(uname -m), native: $native"
+echo "  WebAssembly, node $(node --version): $web"
+awk -v web="$web" -v native="$native" \
+  'BEGIN { printf "  WebAssembly / native: %.2f\n", web / native }'
