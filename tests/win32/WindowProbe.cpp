@@ -1,6 +1,7 @@
 // What a test sees of the program's windows from outside, under the same wineserver: run as
-//   window-probe window CAPTION   the window's outer rectangle, then one line per control: class,
-//                                 text, rectangle in the client area, visible, focused
+//   window-probe window CAPTION   the window's outer rectangle; the client area's size and scroll
+//                                 bars; then one line per control: class, text, rectangle in the
+//                                 client area, visible, focused
 //   window-probe box              the message box's caption, its texts and whether it shows an icon
 // Lines are tab-separated UTF-8; exit code 1 when no such window exists.
 #include <windows.h>
@@ -76,6 +77,12 @@ int ProbeWindow(const std::wstring& caption) {
         std::to_string(outer.right - outer.left) + " " + std::to_string(outer.bottom - outer.top) +
         "\t" + (IsWindowEnabled(window) ? "enabled" : "disabled") + "\n");
   Listing listing{GetWindow(window, GW_CHILD), FocusOf(window)};
+  RECT area{};
+  GetClientRect(window, &area);
+  const LONG style = GetWindowLongW(listing.client, GWL_STYLE);
+  Print("client\t" + std::to_string(area.right) + " " + std::to_string(area.bottom) + "\t" +
+        ((style & WS_HSCROLL) != 0 ? "horizontal" : "-") + " " +
+        ((style & WS_VSCROLL) != 0 ? "vertical" : "-") + "\n");
   EnumChildWindows(window, PrintControl, reinterpret_cast<LPARAM>(&listing));
   return 0;
 }

@@ -163,19 +163,21 @@ scaled_layout() {
   done <<<"$stored_layout"
 }
 
-# The window's caption, its outer bounds (kept at every density) and its controls, the N field
-# focused.
+# The window's caption, its outer bounds (kept at every density), the scroll bars of its client
+# area and its controls, the N field focused.
 expect_layout() {
-  local -r pixels_per_inch=$1 text_height=$2 edit_height=$3
+  local -r pixels_per_inch=$1 text_height=$2 edit_height=$3 scroll_bars=$4
   start
   local -r listing=$(probe window "$main_title")
   [[ $(head -n1 <<<"$listing") == $'window\t203 179 492 326\tenabled' ]] ||
     fail "the window at $pixels_per_inch dpi: $(head -n1 <<<"$listing")"
-  local -r seen=$(tail -n +2 <<<"$listing" | cut -f1-3 | sort)
+  [[ $(sed -n 2p <<<"$listing" | cut -f3) == "$scroll_bars" ]] ||
+    fail "the client area at $pixels_per_inch dpi: $(sed -n 2p <<<"$listing")"
+  local -r seen=$(tail -n +3 <<<"$listing" | cut -f1-3 | sort)
   local -r expected=$(scaled_layout "$text_height" "$edit_height" | sort)
   [[ $seen == "$expected" ]] ||
     fail "the controls at $pixels_per_inch dpi:"$'\n'"$(diff <(echo "$expected") <(echo "$seen"))"
-  [[ $(tail -n +2 <<<"$listing" | cut -f4 | sort -u) == visible ]] ||
+  [[ $(tail -n +3 <<<"$listing" | cut -f4 | sort -u) == visible ]] ||
     fail "not every control is visible at $pixels_per_inch dpi"
   has_focus "$(scale 88 "$text_height") $(scale 128 "$text_height")" ||
     fail "the N field does not have the focus at $pixels_per_inch dpi"
@@ -201,10 +203,11 @@ run_case() {
   trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
   case $case_name in
   # Wine's "MS Sans Serif" has cells of 13, 16 and 20 pixels only: the window's 8-point font takes
-  # 13, 16 and 20 at these densities, and the fields' 19-pixel bold font 20 at every one.
-  Layout96) expect_layout 96 13 28 ;;
-  Layout120) expect_layout 120 16 28 ;;
-  Layout144) expect_layout 144 20 28 ;;
+  # 13, 16 and 20 at these densities, and the fields' 19-pixel bold font 20 at every one. The
+  # scaled controls reach beyond the window's kept size, and the client area scrolls them.
+  Layout96) expect_layout 96 13 28 '- -' ;;
+  Layout120) expect_layout 120 16 28 'horizontal vertical' ;;
+  Layout144) expect_layout 144 20 28 'horizontal vertical' ;;
   CountThreeOntoTwo)
     start
     count 3 2
