@@ -54,8 +54,9 @@ SingleLinePaste::SingleLinePaste(QLineEdit& edit) : QObject(&edit), edit_(edit) 
   edit.installEventFilter(this);
 }
 
-bool SingleLinePaste::eventFilter(QObject* /*watched*/, QEvent* event) {
-  if (edit_.isReadOnly()) {
+bool SingleLinePaste::eventFilter(QObject* watched, QEvent* event) {
+  // A field being destroyed is no line edit any more, and may still see its focus go.
+  if (qobject_cast<QLineEdit*>(watched) == nullptr || edit_.isReadOnly()) {
     return false;
   }
   switch (event->type()) {
