@@ -31,6 +31,9 @@ fi
 # One server for every program started from here on, instead of one started (seconds each) and
 # ended per program; one that is running already serves as well (it exits with 2 then).
 "$WINESERVER" -p || [[ $? -eq 2 ]]
+# The prefix's services start with its first program and keep running with the server: started
+# here, they keep their seconds out of the first test.
+"$WINE" cmd /c exit
 
 wine_env_stop() {
   "$WINESERVER" -k || true
