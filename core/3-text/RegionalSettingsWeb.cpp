@@ -1,6 +1,6 @@
-// The decimal separator in WebAssembly: that of the locale named by LC_ALL, LC_NUMERIC or LANG,
-// as the C library would choose it, from the JavaScript engine's own locale data. Under node the
-// variables are the process's; in a browser, emscripten names the page's language in LANG.
+// The decimal separator in WebAssembly, from the JavaScript engine's own locale data: in a
+// browser, that of the page's language; elsewhere (under node), that of the locale named by
+// LC_ALL, LC_NUMERIC or LANG, as the C library would choose it.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -21,15 +21,21 @@ const char* LocaleName() {
   return "";
 }
 
-// The separator that Intl gives for a POSIX locale name, as UTF-8 in memory the caller frees;
-// null when there is none. The name de_DE.UTF-8@euro stands for the language tag de-DE. C and
-// POSIX (or no name) are the C library's own locale, which has "." alone; a name that is no tag,
+// The separator that Intl gives, as UTF-8 in memory the caller frees; null when there is none.
+// In a browser the page's language is read afresh each time, since it can change while the page
+// is open. Elsewhere the POSIX name de_DE.UTF-8@euro stands for the language tag de-DE; C and
+// POSIX (or no name) are the C library's own locale, which has "." alone. A name that is no tag,
 // or a language that Intl does not know, has none, rather than that of Intl's default language.
 // clang-format off
 EM_JS(char*, DecimalSeparatorOfLocale, (const char* name), {
-  const language = UTF8ToString(name).split(/[.@]/)[0];
-  if (language === "" || language === "C" || language === "POSIX") return 0;
-  const tag = language.replace(/_/g, "-");
+  let tag;
+  if (typeof window === "object" && navigator.language) {
+    tag = navigator.language;
+  } else {
+    const language = UTF8ToString(name).split(/[.@]/)[0];
+    if (language === "" || language === "C" || language === "POSIX") return 0;
+    tag = language.replace(/_/g, "-");
+  }
   let separator;
   try {
     if (Intl.NumberFormat.supportedLocalesOf([tag]).length === 0) return 0;
