@@ -3,6 +3,8 @@
 //                                 bars; then one line per control: class, text, rectangle in the
 //                                 client area, visible, focused
 //   window-probe box              the message box's caption, its texts and whether it shows an icon
+//   window-probe endsession TITLE the end of the user's logon, as Windows tells it to the program's
+//                                 windows: first asked, then told
 // Lines are tab-separated UTF-8; exit code 1 when no such window exists.
 #include <windows.h>
 
@@ -113,6 +115,18 @@ int ProbeBox() {
   return 0;
 }
 
+int EndSession(const std::wstring& title) {
+  HWND window = FindWindowW(nullptr, title.c_str());
+  if (window == nullptr) return 1;
+  constexpr UINT kTimeout = 5000;
+  DWORD_PTR mayEnd = FALSE;
+  SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, kTimeout, &mayEnd);
+  if (mayEnd == FALSE) return 1;
+  // The program may end before it answers.
+  SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, kTimeout, nullptr);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -120,6 +134,7 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring what = argc > 1 ? argv[1] : L"";
   if (what == L"window" && argc > 2) return ProbeWindow(argv[2]);
   if (what == L"box") return ProbeBox();
-  std::fputs("usage: window-probe window CAPTION | box\n", stderr);
+  if (what == L"endsession" && argc > 2) return EndSession(argv[2]);
+  std::fputs("usage: window-probe window CAPTION | box | endsession TITLE\n", stderr);
   return 2;
 }

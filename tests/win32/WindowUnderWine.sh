@@ -48,8 +48,8 @@ make_prefix() {
 pid=
 pixels_per_inch=
 begin_session() {
-  # One server for the program, the probe and reg, ended with the case whatever happens; one
-  # left by a case that was cut short goes first.
+  # One server for the programs, the probe and reg, ended with the session whatever happens; one
+  # left by a session that was cut short goes first.
   "$wineserver" -k 2>/dev/null || true
   "$wineserver" -w
   "$wineserver" -p
@@ -265,6 +265,11 @@ run_case() {
     start
     xdotool key alt+F4
     expect_exit_zero Alt+F4
+    ;;
+  SessionEnds)
+    start
+    probe endsession "$box_title" || fail "the taskbar window did not let the session end"
+    expect_exit_zero "the end of the session"
     ;;
   *) fail "no such case" ;;
   esac
