@@ -42,6 +42,8 @@ int formlib_text_cell_height(const char* font);
 char* formlib_picture_cursor(const char* pixels, int side, int hotSpotX, int hotSpotY,
                              const char* fallback);
 void formlib_set_application_name(const char* name);
+// The browser's languages changed: the page calls formlib_settings_changed(events).
+void formlib_listen_for_settings(void* events);
 // Shows the modal box; the page calls formlib_box_dismissed(box) once OK closes it.
 void formlib_message_box(int box, const char* text, const char* caption, int errorIcon);
 void formlib_message_box_remove(int box);
@@ -52,4 +54,5 @@ void formlib_quit();
 int formlib_control_event(void* peer, int event, int key, int modifiers);
 void formlib_form_activated(void* peer);
 void formlib_box_dismissed(int box);
+void formlib_settings_changed(void* events);
 }

@@ -136,6 +136,15 @@ mergeInto(LibraryManager.library, {
         control.autocomplete = 'off';
         control.spellcheck = false;
         control.addEventListener('input', function() { FL.report(control, FL.INPUT, 0, 0); });
+        // What is pasted keeps only its first line, as on the desktop (the browser would join
+        // the lines).
+        control.addEventListener('paste', function(event) {
+          var text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+          var firstLine = text.split(/\r\n|\r|\n/)[0];
+          if (firstLine === text) return;
+          event.preventDefault();
+          document.execCommand('insertText', false, firstLine);
+        });
       } else {
         control.type = 'button';
         control.addEventListener('click', function() { FL.report(control, FL.CLICK, 0, 0); });
@@ -258,6 +267,10 @@ mergeInto(LibraryManager.library, {
     }
     return FL.text('url(' + canvas.toDataURL() + ') ' + hotSpotX + ' ' + hotSpotY + ', ' +
                    UTF8ToString(fallback));
+  },
+  formlib_listen_for_settings__deps: ['formlib_settings_changed'],
+  formlib_listen_for_settings: function(events) {
+    window.addEventListener('languagechange', function() { _formlib_settings_changed(events); });
   },
   formlib_set_application_name: function(name) {
     var meta = document.querySelector('meta[name=application-name]');

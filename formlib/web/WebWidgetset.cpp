@@ -34,7 +34,11 @@ WebWidgetset* page = nullptr;
 
 class WebWidgetset final : public widgetset::WidgetsetApplication {
  public:
-  WebWidgetset() { page = this; }
+  explicit WebWidgetset(widgetset::ApplicationEvents& events) {
+    page = this;
+    // The page's language gives the regional settings.
+    formlib_listen_for_settings(&events);
+  }
   ~WebWidgetset() override { page = nullptr; }
   WebWidgetset(const WebWidgetset&) = delete;
   WebWidgetset& operator=(const WebWidgetset&) = delete;
@@ -147,10 +151,15 @@ EMSCRIPTEN_KEEPALIVE void formlib_box_dismissed(int box) {
     }
   });
 }
+
+EMSCRIPTEN_KEEPALIVE void formlib_settings_changed(void* events) {
+  RunGuarded(nullptr,
+             [events] { static_cast<widgetset::ApplicationEvents*>(events)->SettingsChanged(); });
+}
 }
 
 std::unique_ptr<widgetset::WidgetsetApplication> widgetset::CreateApplication(
-    const std::string& /*programName*/, ApplicationEvents& /*events*/,
+    const std::string& /*programName*/, ApplicationEvents& events,
     StartupFailure /*onStartupFailure*/) {
-  return std::make_unique<WebWidgetset>();
+  return std::make_unique<WebWidgetset>(events);
 }

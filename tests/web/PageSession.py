@@ -103,12 +103,19 @@ class Browser:
     def fill(self, name, text):
         """Clicks into the field, selects its text and types over it."""
         self.click(self.field(name))
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
-            Keys.CONTROL).perform()
+        self.select_all()
         if text:
             self.keys(text)
         else:
             self.keys(Keys.DELETE)
+
+    def select_all(self):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
+            Keys.CONTROL).perform()
+
+    def paste(self):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(
+            Keys.CONTROL).perform()
 
     def count(self, n, m):
         self.fill(N_FIELD, n)

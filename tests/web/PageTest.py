@@ -182,6 +182,28 @@ class Count(PageCase):
                 self.assertEqual(page.result(), "6" if stays else None)
 
 
+class Paste(PageCase):
+    # What the clipboard holds, what the N field then shows.
+    CLIPBOARD = [
+        ("42", "42"),
+        ("12\n34", "12"),
+        ("7\r\n8", "7"),
+        ("\n5", ""),
+    ]
+
+    def test_a_paste_keeps_the_first_line(self):
+        page = self.open()
+        page.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        for text, shown in self.CLIPBOARD:
+            with self.subTest(clipboard=text):
+                page.driver.execute_async_script(
+                    "navigator.clipboard.writeText(arguments[0]).then(arguments[1]);", text)
+                page.fill(N_FIELD, "")
+                page.paste()
+                self.assertEqual(page.field(N_FIELD).get_attribute("value"), shown)
+
+
 class Keyboard(PageCase):
     def test_count_by_keyboard_alone(self):
         page = self.open()
@@ -228,22 +250,34 @@ class Keyboard(PageCase):
                 self.assertIsNone(page.box())
 
 
-class Italian(PageCase):
-    language = "it-IT"
+class DecimalSeparator(PageCase):
+    """The separator of the scientific form is the page's language's, read again as it changes."""
 
-    def test_decimal_comma(self):
+    # The browser's language, the result of 20 onto 20.
+    LANGUAGES = [
+        ("it-IT", "2,43290200814015E18"),
+        ("en-US", "2.43290200814015E18"),
+        ("de-DE", "2,43290200814015E18"),
+        ("ja-JP", "2.43290200814015E18"),
+    ]
+
+    def test_from_the_browsers_language(self):
+        for language, expected in self.LANGUAGES:
+            with self.subTest(language=language):
+                page = Browser(language)
+                try:
+                    page.open(self.url())
+                    page.count("20", "20")
+                    self.assertEqual(page.result(), expected)
+                finally:
+                    page.close()
+
+    def test_language_change(self):
         page = self.open()
+        page.script("Object.defineProperty(navigator, 'language', {get: () => 'it-IT'});"
+                    "window.dispatchEvent(new Event('languagechange'));")
         page.count("20", "20")
         self.assertEqual(page.result(), "2,43290200814015E18")
-
-
-class English(PageCase):
-    language = "en-US"
-
-    def test_decimal_point(self):
-        page = self.open()
-        page.count("20", "20")
-        self.assertEqual(page.result(), "2.43290200814015E18")
 
 
 class Accessibility(PageCase):

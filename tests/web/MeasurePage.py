@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+"""Measures the page in headless Chromium (a measurement, not a test; nothing is asserted):
+the time from navigation until the form is shown with the focus in its N field, each load in a
+freshly started browser (cold), and the time of CONTEGGIA at (N, M) = (1, 16378), from the click
+to the result shown: the count with its command and the field's update.
+Usage: MeasurePage.py PAGE [LOADS]"""
+import os
+import statistics
+import sys
+
+from PageSession import M_FIELD, N_FIELD, Browser, PageServer
+
+# Noted by the browser before the page's own scripts run: when the focus first enters the form.
+FIRST_FOCUS = """
+document.addEventListener('focusin', function() {
+  if (window.formShownAt === undefined) window.formShownAt = performance.now();
+}, true);
+"""
+
+CLICK_TIME = """
+const button = [...document.querySelectorAll('button')].find(b => b.textContent === 'CONTEGGIA');
+const start = performance.now();
+button.click();
+return performance.now() - start;
+"""
+
+
+def cold_load(url):
+    browser = Browser()
+    try:
+        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                       {"source": FIRST_FOCUS})
+        browser.open(url)
+        return browser.script("return window.formShownAt;")
+    finally:
+        browser.close()
+
+
+def count_times(url, rounds):
+    browser = Browser()
+    try:
+        browser.open(url)
+        browser.fill(N_FIELD, "1")
+        browser.fill(M_FIELD, "16378")
+        return [browser.script(CLICK_TIME) for _ in range(rounds)]
+    finally:
+        browser.close()
+
+
+def main(page, loads=5):
+    page = os.path.abspath(page)
+    server = PageServer(os.path.dirname(page))
+    try:
+        for where, url in (("file://", "file://" + page),
+                           ("127.0.0.1", server.url(os.path.basename(page)))):
+            times = [cold_load(url) for _ in range(int(loads))]
+            print("navigation to the form shown, cold, from %s: mean %.0f ms, each %s" % (
+                where, statistics.mean(times), ", ".join("%.0f" % t for t in times)))
+        clicks = count_times(server.url(os.path.basename(page)), 20)
+        print("CONTEGGIA at (1, 16378), click to result: best %.2f ms, median %.2f ms" % (
+            min(clicks), statistics.median(clicks)))
+    finally:
+        server.close()
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
