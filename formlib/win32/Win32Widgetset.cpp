@@ -1,5 +1,19 @@
-// The Win32 widgetset: the application with its taskbar window and message loop, the screen's
-// density, the program icon and the message box.
+// The Win32 widgetset: the form library's windows on the wide-character Windows API alone, with no
+// visual styles (the classic look). This file: the application with its taskbar window and
+// message loop, the screen's density, the program icon and the message box.
+//   [X] form: an overlapped window owned by the taskbar window (no taskbar entry of its own), its
+//       client area a child window that scrolls the controls (ScrollingClient)
+//   [X] label: STATIC, one line, no accelerator; edit field: EDIT with the sunken client edge;
+//       button: BUTTON, BS_DEFPUSHBUTTON for the default look (Win32Peers)
+//   [X] fonts by CreateFontW, "MS Sans Serif" where the window names its Linux stand-in; colours
+//       by WM_CTLCOLOR*; cursors by WM_SETCURSOR, crHSplit made from its picture (Win32Graphics)
+//   [X] keys: each control subclassed, so that the form library sees a key before the control;
+//       focus reasons from the widgetset's own moves and clicks (Win32Peers, KeyReport)
+//   [X] the box: MessageBoxW owned by the taskbar window; the end of the session, the taskbar's
+//       Close and the regional settings' change at the taskbar window (TaskbarWindow)
+//   [ ] accessible names: Windows' screen readers take a field's name from the static text just
+//       above it in the z-order, where no label stands here
+//   [ ] a button's caption colour: BUTTON draws it in the system's button-text colour
 #include <windows.h>
 
 #include <exception>
