@@ -18,7 +18,7 @@ readonly box_title=suriettive  # ApplicationTitle of suriettive.exe
 # Points inside the controls, in the window's client area at 96 pixels per inch.
 readonly n_field=(120 144) m_field=(240 136) conteggia=(352 136) esci=(76 244)
 # The controls' top-left corners there, which name them in the probe's listing.
-readonly edit1='88 128' edit2='216 160' edit3='208 120' button1='296 120'
+readonly edit1='88 128' edit2='216 160' edit3='208 120' button1='296 120' button2='40 232'
 
 case_name=
 fail() {
@@ -255,6 +255,25 @@ run_case() {
     eventually has_focus "$button1" || fail "Shift+Tab did not reach CONTEGGIA"
     xdotool key Return
     expect_result 6
+    ;;
+  ArrowsOnButtons)
+    start
+    # On a button the arrows go through the tab cycle as Tab and Shift+Tab do.
+    xdotool key Tab
+    eventually has_focus "$button1" || fail "Tab did not reach CONTEGGIA"
+    xdotool key Down
+    eventually has_focus "$edit2" || fail "Down on CONTEGGIA did not reach the result field"
+    xdotool key Tab Right
+    eventually has_focus "$edit3" || fail "Right on Esci did not reach the M field"
+    xdotool key shift+Tab Left
+    eventually has_focus "$edit2" || fail "Left on Esci did not reach the result field"
+    ;;
+  SpaceOnEsciEnds)
+    start
+    xdotool key shift+Tab shift+Tab
+    eventually has_focus "$button2" || fail "Shift+Tab did not reach Esci"
+    xdotool key space
+    expect_exit_zero "Space on Esci"
     ;;
   EsciEnds)
     start
