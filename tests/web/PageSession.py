@@ -8,6 +8,7 @@ import threading
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -99,6 +100,13 @@ class Browser:
 
     def click(self, element):
         ActionChains(self.driver).click(element).perform()
+
+    def click_at(self, x, y):
+        """Clicks the page at a point of the viewport."""
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x, y)
+        actions.pointer_action.click()
+        actions.perform()
 
     def fill(self, name, text):
         """Clicks into the field, selects its text and types over it."""

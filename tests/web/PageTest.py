@@ -135,6 +135,44 @@ class Layout(PageCase):
                                           "rgb(255, 255, 255)", "rgb(255, 255, 255)", "1px"])
 
 
+class HSplitCursor(PageCase):
+    # A pixel of "Esci"'s cursor and its ink, from the picture's description: two bars, x 14-15 and
+    # 17-18, 15 pixels tall about the hot spot's row 14, a left-pointing arrowhead x 8-12 and a
+    # right-pointing one x 20-24, all outlined in white on a clear ground.
+    PIXELS = [
+        ((14, 14), "black"), ((15, 7), "black"), ((18, 21), "black"),  # the bars' ends
+        ((16, 14), "white"),  # between the bars
+        ((14, 6), "white"), ((14, 22), "white"),  # above and below a bar
+        ((8, 14), "black"), ((12, 10), "black"), ((7, 14), "white"),  # the left arrowhead
+        ((24, 14), "black"), ((20, 18), "black"), ((25, 14), "white"),  # the right one
+        ((0, 0), "clear"), ((16, 2), "clear"), ((31, 31), "clear"),
+    ]
+
+    def test_picture(self):
+        page = self.open()
+        inks = page.driver.execute_async_script("""
+            const [button, pixels, done] = arguments;
+            const url = getComputedStyle(button).cursor.match(/url\\("([^"]+)"\\)/)[1];
+            const image = new Image();
+            image.onload = () => {
+              const canvas = document.createElement('canvas');
+              canvas.width = image.width;
+              canvas.height = image.height;
+              const context = canvas.getContext('2d');
+              context.drawImage(image, 0, 0);
+              done([image.width, image.height].concat(pixels.map(([x, y]) => {
+                const [r, g, b, a] = context.getImageData(x, y, 1, 1).data;
+                return a === 0 ? 'clear' : r === 0 && g === 0 && b === 0 ? 'black' :
+                       r === 255 && g === 255 && b === 255 ? 'white' : 'other';
+              })));
+            };
+            image.src = url;""", page.button("Esci"), [list(p) for p, _ in self.PIXELS])
+        self.assertEqual(inks[:2], [32, 32])
+        for (point, ink), seen in zip(self.PIXELS, inks[2:]):
+            with self.subTest(pixel=point):
+                self.assertEqual(seen, ink)
+
+
 class Count(PageCase):
     # N, M, the result field's text.
     RESULTS = [
@@ -227,6 +265,21 @@ class Keyboard(PageCase):
             names.append(page.focused_name())
             page.keys(Keys.TAB)
         self.assertEqual(names, [N_FIELD, "CONTEGGIA", RESULT_FIELD, "Esci", M_FIELD, N_FIELD])
+
+    def test_a_click_beside_the_fields_leaves_the_focus_to_the_form(self):
+        # Where the mouse presses, and what Tab then focuses: beside the controls the focus stays
+        # in N, and from the page beside the form Tab gives it back to N.
+        for where, after_tab in (("label", "CONTEGGIA"), ("caption", "CONTEGGIA"),
+                                 ("page", N_FIELD)):
+            with self.subTest(where=where):
+                page = self.open()
+                if where == "page":
+                    page.click_at(5, 5)
+                else:
+                    page.click(page.label("M=") if where == "label" else
+                               page.driver.find_element(By.CSS_SELECTOR, ".fl-caption"))
+                page.keys(Keys.TAB)
+                self.assertEqual(page.focused_name(), after_tab)
 
     def test_tab_selects_a_fields_text(self):
         page = self.open()
