@@ -4,10 +4,13 @@ mergeInto(LibraryManager.library, {
   $FL__deps: ['formlib_control_event', 'formlib_form_activated', 'malloc'],
   $FL: {
     nodes: [null],
+    forms: [],
     boxes: {},
+    // widgetset::Key in its order; every other key is Other.
     keys: {Tab: 0, Enter: 1, ' ': 2, Escape: 3, ArrowLeft: 4, ArrowRight: 5, ArrowUp: 6,
            ArrowDown: 7},
     OTHER_KEY: 8,
+    // The reports, and the modifiers' bits, as WebWidgetset.cpp reads them.
     FOCUS: 0, KEY: 1, INPUT: 2, CLICK: 3,
     add: function(node) {
       FL.nodes.push(node);
@@ -24,9 +27,7 @@ mergeInto(LibraryManager.library, {
     },
     // The form that takes the keyboard: shown and not under a box.
     activeForm: function() {
-      return FL.nodes.find(function(node) {
-        return node && node.flPeer && !node.hidden && !node.inert;
-      });
+      return FL.forms.find(function(form) { return !form.hidden && !form.inert; });
     },
     // Outside the controls, Tab and the page's own focus come back to the form: the focus never
     // leaves it for the browser's.
@@ -55,6 +56,7 @@ mergeInto(LibraryManager.library, {
     FL.listenOnce();
     var form = document.createElement('div');
     var handle = FL.add(form);
+    FL.forms.push(form);
     form.className = 'fl-form';
     form.hidden = true;
     form.flPeer = peer;
@@ -347,9 +349,7 @@ mergeInto(LibraryManager.library, {
   },
   formlib_quit__deps: ['$FL'],
   formlib_quit: function() {
-    FL.nodes.forEach(function(node) {
-      if (node && node.flPeer) node.hidden = true;
-    });
+    FL.forms.forEach(function(form) { form.hidden = true; });
     var ended = document.getElementById('ended');
     if (ended) ended.hidden = false;
     // Browsers close only the windows that a script opened; elsewhere the note stays.

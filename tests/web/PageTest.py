@@ -377,6 +377,11 @@ class Exit(PageCase):
                     "return [document.querySelector('[role=dialog]').hidden,"
                     "        !document.getElementById('ended').hidden];")
                 self.assertEqual(ended, [True, True])
+                # The keyboard reaches no form any more, and nothing fails.
+                page.keys(Keys.TAB, Keys.ENTER)
+                errors = [entry for entry in page.driver.get_log("browser")
+                          if entry["level"] == "SEVERE"]
+                self.assertEqual(errors, [])
                 page.driver.refresh()
                 page.wait_for_form()
 
