@@ -46,6 +46,17 @@ mergeInto(LibraryManager.library, {
         if (form && !form.contains(document.activeElement)) _formlib_form_activated(form.flPeer);
       });
     },
+    // Up and Down in an edit field move the caret one character back and forward, Shift
+    // extending the selection from its anchor, as in the desktop's single-line fields.
+    moveCaret: function(field, step, extend) {
+      var backward = field.selectionDirection === 'backward';
+      var anchor = backward ? field.selectionEnd : field.selectionStart;
+      var caret = backward ? field.selectionStart : field.selectionEnd;
+      caret = Math.max(0, Math.min(field.value.length, caret + step));
+      if (!extend) anchor = caret;
+      field.setSelectionRange(Math.min(anchor, caret), Math.max(anchor, caret),
+                              caret < anchor ? 'backward' : 'forward');
+    },
     report: function(control, event, key, modifiers) {
       return _formlib_control_event(control.flPeer, event, key, modifiers) !== 0;
     },
@@ -166,6 +177,10 @@ mergeInto(LibraryManager.library, {
         if (FL.report(control, FL.KEY, key, FL.modifiers(event))) {
           event.preventDefault();
           event.stopPropagation();
+        } else if (kind === 1 && (key === FL.keys.ArrowUp || key === FL.keys.ArrowDown) &&
+                   !event.ctrlKey && !event.altKey && !event.metaKey) {
+          event.preventDefault();
+          FL.moveCaret(control, key === FL.keys.ArrowUp ? -1 : 1, event.shiftKey);
         }
       });
     }

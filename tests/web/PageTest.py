@@ -289,6 +289,28 @@ class Keyboard(PageCase):
             "const f = document.activeElement; return [f.selectionStart, f.selectionEnd];"),
             [0, 3])
 
+    def test_up_and_down_move_the_caret_in_a_field(self):
+        # The keys pressed in N holding "12345", all selected as Tab left it, and the selection
+        # after them (start, end).
+        cases = [
+            ([Keys.UP], [4, 4]),
+            ([Keys.DOWN], [5, 5]),
+            ([Keys.UP, Keys.UP, Keys.UP], [2, 2]),
+            ([Keys.HOME, Keys.UP], [0, 0]),
+            ([Keys.UP, Keys.UP, "shift", Keys.DOWN], [3, 4]),
+            (["shift", Keys.UP], [0, 4]),
+            ([Keys.HOME, "shift", Keys.DOWN, Keys.DOWN], [0, 2]),
+        ]
+        for keys, selection in cases:
+            with self.subTest(keys=keys):
+                page = self.open()
+                page.keys("12345", Keys.TAB)
+                page.back_tab()
+                page.press(keys)
+                self.assertEqual(page.script(
+                    "const f = document.activeElement; return [f.selectionStart, f.selectionEnd];"),
+                    selection)
+
     def test_keys_on_a_focused_button_and_in_the_box(self):
         # The key that presses CONTEGGIA, the key that closes the error box.
         for press, close in ((Keys.ENTER, Keys.ENTER), (Keys.SPACE, Keys.SPACE),
