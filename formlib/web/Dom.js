@@ -101,8 +101,10 @@ mergeInto(LibraryManager.library, {
   formlib_form_set_outer_bounds__deps: ['$FL'],
   formlib_form_set_outer_bounds: function(form, left, top, width, height) {
     var style = FL.nodes[form].style;
-    style.left = left + 'px';
-    style.top = top + 'px';
+    // At its place while the browser's window is large enough; a smaller one (a phone's) moves
+    // the form towards its top left corner so that it stays whole in view as far as it can.
+    style.left = 'min(' + left + 'px, max(0px, 100vw - ' + width + 'px))';
+    style.top = 'min(' + top + 'px, max(0px, 100vh - ' + height + 'px))';
     style.width = width + 'px';
     style.height = height + 'px';
   },

@@ -51,6 +51,9 @@ class Browser:
             options.add_argument(argument)
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
         self.driver = webdriver.Chrome(options=options)
+        self.set_viewport(width, height)
+
+    def set_viewport(self, width, height):
         # --window-size is unreliable in the new headless mode.
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})

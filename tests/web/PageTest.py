@@ -122,6 +122,21 @@ class Layout(PageCase):
                                   "icon": "data:image/png;base64,", "faces": True})
         self.assertEqual(page.focused_name(), N_FIELD)
 
+    def test_a_small_window_moves_the_form_into_view(self):
+        # The browser's viewport, where the form's outer top left corner then stands.
+        for viewport, corner in (((600, 400), [108, 74]), ((360, 640), [0, 179]),
+                                 ((320, 240), [0, 0])):
+            with self.subTest(viewport=viewport):
+                self.browser.set_viewport(*viewport)
+                try:
+                    page = self.open()
+                    self.assertEqual(page.script(
+                        "const box = document.querySelector('[role=dialog]')"
+                        "    .getBoundingClientRect();"
+                        "return [box.left + scrollX, box.top + scrollY];"), corner)
+                finally:
+                    self.browser.set_viewport(1024, 768)
+
     def test_edit_fields_have_the_sunken_border(self):
         page = self.open()
         for name in (N_FIELD, RESULT_FIELD, M_FIELD):
