@@ -1,7 +1,7 @@
 # suriettive_node_program(target): links an executable of the WebAssembly build as a command
-# that node runs like a native one: the module inside its script (node 20 cannot wait for a
-# separate file), the process's own files and standard streams byte for byte, its environment,
-# and its exit code.
+# that node runs like a native one: the module inside its script (emscripten's loader would ask
+# node's fetch for a separate file, and fetch takes no file path), the process's own files and
+# standard streams byte for byte, its environment, and its exit code.
 set(node_environment_script ${CMAKE_CURRENT_LIST_DIR}/NodeEnvironment.js)
 
 function(suriettive_node_program target)
