@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything and runs every test: the main build, then the
 # whole program, its window tests and real-window tests included, under AddressSanitizer and
 # UndefinedBehaviorSanitizer with the core's fuzz targets (Clang) on the software Extended, the
-# count-text fuzz target once more on the x87, and the whole program cross-built for aarch64 and
-# its tests run under qemu.
+# count-text fuzz target once more on the x87, the whole program cross-built for aarch64 and its
+# tests run under qemu, the web page built with emscripten and tested under node and in headless
+# Chromium, and the Windows programs cross-built with mingw-w64, tested under wine and packed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,3 +30,5 @@ cmake --build build-fuzz-x87 -j"$jobs" --target fuzz-count-to-text
 ctest --test-dir build-fuzz-x87 --no-tests=error --output-on-failure -R '^fuzz-count-to-text$'
 
 scripts/test-aarch64.sh
+scripts/test-web.sh
+scripts/test-windows.sh
