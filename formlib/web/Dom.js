@@ -267,8 +267,10 @@ mergeInto(LibraryManager.library, {
     FL.nodes[label].htmlFor = FL.nodes[control].id;
   },
 
+  formlib_text_cell_height__deps: ['$FL'],
   formlib_text_cell_height: function(font) {
-    var context = document.createElement('canvas').getContext('2d');
+    FL.measure = FL.measure || document.createElement('canvas').getContext('2d');
+    var context = FL.measure;
     context.font = UTF8ToString(font);
     var metrics = context.measureText('0');
     return Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
