@@ -1,4 +1,4 @@
-// The web widgetset's controls and forms, and the entries through which the page reports to them.
+// The web widgetset's controls and forms: what the form library sets on them, passed to the page.
 #include "formlib/web/WebPeers.h"
 
 #include <cstdlib>
@@ -6,12 +6,8 @@
 #include "formlib/web/Dom.h"
 #include "formlib/web/WebGraphics.h"
 
-namespace {
-
 using widgetset::ControlKind;
 using widgetset::FocusReason;
-
-}  // namespace
 
 WebControlPeer::WebControlPeer(ControlKind kind, int form, widgetset::ControlEvents& events)
     : kind_(kind),
