@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "formlib/win32/OwnedWindow.h"
 #include "formlib/win32/Win32Graphics.h"
 #include "formlib/win32/Win32Peers.h"
 
@@ -15,23 +16,10 @@ constexpr wchar_t kClassName[] = L"SuriettiveClient";
 // What a click on a scroll bar's arrow moves.
 constexpr int kLine = 8;
 
-void RegisterClientClass(WNDPROC procedure) {
-  static const ATOM atom = [procedure] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = procedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.lpszClassName = kClassName;
-    return RegisterClassExW(&type);
-  }();
-  if (atom == 0) throw std::runtime_error("cannot register the client area's window class");
-}
-
 }  // namespace
 
 ScrollingClient::ScrollingClient(HWND form) : brush_(BrushOf(color_)) {
-  RegisterClientClass(Procedure);
+  RegisterOwnedWindowClass<ScrollingClient>(kClassName);
   CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, form,
                   nullptr, GetModuleHandleW(nullptr), this);
   if (hwnd_ == nullptr) throw std::runtime_error("cannot create a form's client area");
@@ -107,18 +95,6 @@ void ScrollingClient::FollowBars() {
   ScrollWindowEx(hwnd_, offset_.x - target.x, offset_.y - target.y, nullptr, nullptr, nullptr,
                  nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
   offset_ = target;
-}
-
-LRESULT CALLBACK ScrollingClient::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* client =
-        static_cast<ScrollingClient*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    client->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(client));
-  }
-  auto* client = reinterpret_cast<ScrollingClient*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (client == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return client->Handle(message, wParam, lParam);
 }
 
 LRESULT ScrollingClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

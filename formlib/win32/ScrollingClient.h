@@ -22,7 +22,8 @@ class ScrollingClient {
   void SetColor(TColor color);
 
  private:
-  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  template <class Owner>
+  friend LRESULT CALLBACK OwnedWindowProcedure(HWND, UINT, WPARAM, LPARAM);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   // The scroll bars' ranges and pages from the extent and the window's size.
   void FitBars();

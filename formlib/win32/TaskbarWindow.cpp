@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "formlib/win32/OwnedWindow.h"
+
 namespace {
 
 constexpr wchar_t kClassName[] = L"SuriettiveTaskbar";
@@ -20,7 +22,7 @@ TaskbarWindow::TaskbarWindow(std::function<void()> onSettingsChanged)
     : onSettingsChanged_(std::move(onSettingsChanged)) {
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;
-  type.lpfnWndProc = Procedure;
+  type.lpfnWndProc = OwnedWindowProcedure<TaskbarWindow>;
   type.hInstance = GetModuleHandleW(nullptr);
   type.lpszClassName = kClassName;
   if (RegisterClassExW(&type) == 0) {
@@ -38,18 +40,6 @@ TaskbarWindow::TaskbarWindow(std::function<void()> onSettingsChanged)
 TaskbarWindow::~TaskbarWindow() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
   UnregisterClassW(kClassName, GetModuleHandleW(nullptr));
-}
-
-LRESULT CALLBACK TaskbarWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* window =
-        static_cast<TaskbarWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    window->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-  }
-  auto* window = reinterpret_cast<TaskbarWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (window == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return window->Handle(message, wParam, lParam);
 }
 
 LRESULT TaskbarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -20,7 +20,8 @@ class TaskbarWindow {
   void SetMainForm(HWND form) { mainForm_ = form; }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  template <class Owner>
+  friend LRESULT CALLBACK OwnedWindowProcedure(HWND, UINT, WPARAM, LPARAM);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   std::function<void()> onSettingsChanged_;

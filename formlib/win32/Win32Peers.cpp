@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "formlib/win32/KeyReport.h"
+#include "formlib/win32/OwnedWindow.h"
 #include "formlib/win32/Win32Graphics.h"
 #include "formlib/win32/Win32Text.h"
 
@@ -38,19 +39,6 @@ NativeControl NativeControlOf(ControlKind kind) {
       break;
   }
   return {L"BUTTON", BS_PUSHBUTTON, 0};
-}
-
-void RegisterFormClass(WNDPROC procedure) {
-  static const ATOM atom = [procedure] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = procedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.lpszClassName = kFormClassName;
-    return RegisterClassExW(&type);
-  }();
-  if (atom == 0) throw std::runtime_error("cannot register the form's window class");
 }
 
 }  // namespace
@@ -218,7 +206,7 @@ LRESULT Win32ControlPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 Win32FormPeer::Win32FormPeer(widgetset::FormEvents& events, HWND owner, HICON bigIcon,
                              HICON smallIcon)
     : events_(events) {
-  RegisterFormClass(Procedure);
+  RegisterOwnedWindowClass<Win32FormPeer>(kFormClassName);
   CreateWindowExW(0, kFormClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                   GetModuleHandleW(nullptr), this);
@@ -278,18 +266,6 @@ void Win32FormPeer::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
 std::unique_ptr<widgetset::ControlPeer> Win32FormPeer::CreateControl(
     ControlKind kind, widgetset::ControlEvents& events) {
   return std::make_unique<Win32ControlPeer>(kind, *client_, events);
-}
-
-LRESULT CALLBACK Win32FormPeer::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* form =
-        static_cast<Win32FormPeer*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    form->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (form == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return form->Handle(message, wParam, lParam);
 }
 
 LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -86,7 +86,8 @@ class Win32FormPeer final : public widgetset::FormPeer {
                                                         widgetset::ControlEvents& events) override;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  template <class Owner>
+  friend LRESULT CALLBACK OwnedWindowProcedure(HWND, UINT, WPARAM, LPARAM);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   widgetset::FormEvents& events_;
