@@ -19,6 +19,9 @@ if [[ "${1:-}" == "--tests" ]]; then
   # page's font subset is cut from Cantarell.
   packages+=(emscripten nodejs chromium chromium-driver python3-selenium python3-fonttools
              python3-brotli)
+  # WebDriver reaches the browser at the name localhost, which a machine without /etc/hosts
+  # resolves only through this.
+  packages+=(libnss-myhostname)
   # The Windows programs: cross-built with mingw-w64, run under wine, packed by NSIS
   # (scripts/test-windows.sh, scripts/package-windows.sh).
   packages+=(g++-mingw-w64-x86-64-win32 wine64 wine fonts-wine nsis zip)
