@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz/CountTextShape.h"
 #include "core/3-text/CountToText.h"
 #include "core/3-text/DecimalSymbol.h"
+#include "fuzz/CountTextShape.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/1-extended/Errors.h"
+#include "core/3-text/IntegerFromText.h"
 #include "fuzz/IntegerEntryOracle.h"
 #include "fuzz/Printable.h"
-#include "core/3-text/IntegerFromText.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "core/4-command/CountCommand.h"
 #include "core/1-extended/Errors.h"
+#include "core/4-command/CountCommand.h"
 #include "tests/support/RowName.h"
 
 namespace {

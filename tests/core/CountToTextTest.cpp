@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/3-text/CountToText.h"
 #include "tests/support/ExtendedFromMpfr.h"
 #include "tests/support/ExtendedText.h"
 #include "tests/support/ExtendedValues.h"
 #include "tests/support/RowName.h"
-#include "core/3-text/CountToText.h"
 
 namespace {
 

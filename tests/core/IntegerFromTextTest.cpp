@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/1-extended/Errors.h"
-#include "tests/support/RowName.h"
 #include "core/3-text/IntegerFromText.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

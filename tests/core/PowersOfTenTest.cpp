@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
+#include "core/3-text/PowersOfTen.h"
 #include "tests/support/ExtendedFromMpfr.h"
 #include "tests/support/ExtendedText.h"
-#include "core/3-text/PowersOfTen.h"
 
 namespace {
 

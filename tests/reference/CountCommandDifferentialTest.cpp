@@ -4,14 +4,14 @@
 
 #include <random>
 
-#include "core/4-command/CountCommand.h"
 #include "core/1-extended/Errors.h"
+#include "core/3-text/DecimalSymbol.h"
+#include "core/4-command/CountCommand.h"
 #include "tests/reference/CountPairs.h"
 #include "tests/reference/Mismatches.h"
 #include "tests/reference/ReferenceCountText.h"
 #include "tests/reference/ReferenceIntegerEntry.h"
 #include "tests/reference/ReferenceSurjections.h"
-#include "core/3-text/DecimalSymbol.h"
 
 namespace reference {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <random>
 
+#include "core/3-text/CountToText.h"
+#include "core/3-text/DecimalSymbol.h"
 #include "tests/reference/ExtendedBits.h"
 #include "tests/reference/ExtendedPatterns.h"
 #include "tests/reference/Mismatches.h"
 #include "tests/reference/RealText.h"
 #include "tests/reference/ReferenceCountText.h"
-#include "core/3-text/CountToText.h"
-#include "core/3-text/DecimalSymbol.h"
 
 namespace reference {
 namespace {

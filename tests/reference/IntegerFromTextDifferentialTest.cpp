@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/1-extended/Errors.h"
+#include "core/3-text/IntegerFromText.h"
 #include "tests/reference/FieldTexts.h"
 #include "tests/reference/Mismatches.h"
 #include "tests/reference/ReferenceIntegerEntry.h"
-#include "core/3-text/IntegerFromText.h"
 
 namespace reference {
 namespace {
