@@ -7,8 +7,8 @@
 
 #include <stdexcept>
 
-// The window procedure of Owner's windows. Owner befriends it, keeps the handle in hwnd_ and
-// answers through Handle(message, wParam, lParam).
+// The window procedure of Owner's windows. Owner befriends it, keeps the handle in hwnd_ (null
+// once the window is gone) and answers through Handle(message, wParam, lParam).
 template <class Owner>
 LRESULT CALLBACK OwnedWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -18,6 +18,12 @@ LRESULT CALLBACK OwnedWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LP
   }
   auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (owner == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    // The window's last message: the object no longer has it.
+    owner->hwnd_ = nullptr;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
   return owner->Handle(message, wParam, lParam);
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
-#include <utility>
 
 #include "formlib/win32/OwnedWindow.h"
 #include "formlib/win32/Win32Graphics.h"
@@ -128,11 +127,6 @@ LRESULT ScrollingClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_NCDESTROY: {
-      const HWND hwnd = std::exchange(hwnd_, nullptr);
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
     default:
       break;
   }

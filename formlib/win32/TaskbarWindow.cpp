@@ -65,11 +65,6 @@ LRESULT TaskbarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
       if (AnnouncesRegionalSettings(lParam)) onSettingsChanged_();
       break;
-    case WM_NCDESTROY: {
-      const HWND hwnd = std::exchange(hwnd_, nullptr);
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
     default:
       break;
   }

@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <stdexcept>
-#include <utility>
 
 #include "formlib/win32/KeyReport.h"
 #include "formlib/win32/OwnedWindow.h"
@@ -287,11 +286,6 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the client area covers the whole window
-    case WM_NCDESTROY: {
-      const HWND hwnd = std::exchange(hwnd_, nullptr);
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
     default:
       break;
   }
