@@ -57,6 +57,8 @@ void TWinControl::SetFocus(widgetset::FocusReason reason) { Peer().SetFocus(reas
 
 void TWinControl::FocusEntered(widgetset::FocusReason reason) {
   RunGuarded(&Owner(), [&] {
+    // Also when the focus comes back to it: the user may have scrolled it away meanwhile.
+    Owner().ScrollInView(*this);
     if (Owner().Activate(*this)) {
       Entered(reason);
     }

@@ -97,8 +97,9 @@ class TWinControl : public TControl {
  protected:
   TWinControl(TForm& owner, widgetset::ControlKind kind);
 
-  // The control becomes the form's active control; the focus has entered it, unless it was
-  // already the active control (then the focus came back to it with its window).
+  // The form scrolls the control into view, and it becomes the form's active control; the focus
+  // has entered it, unless it was already the active control (then the focus came back to it
+  // with its window).
   void FocusEntered(widgetset::FocusReason reason) override;
   // The focus entered the control from elsewhere (or as its window first opened) for reason.
   virtual void Entered(widgetset::FocusReason /*reason*/) {}

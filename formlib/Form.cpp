@@ -7,6 +7,7 @@
 #include "formlib/Application.h"
 #include "formlib/ErrorGuard.h"
 #include "formlib/Scaling.h"
+#include "formlib/ScrollInView.h"
 
 namespace {
 
@@ -98,6 +99,17 @@ void TForm::UpdateScrollExtent() {
     }
   }
   peer_->SetScrollExtent(width, height);
+}
+
+void TForm::ScrollInView(const TControl& control) {
+  const TSize view = peer_->ClientSize();
+  const TPoint position = peer_->ScrollPosition();
+  const TPoint showing{
+      ScrollPositionShowing(position.X, view.Width, control.Left(), control.Width()),
+      ScrollPositionShowing(position.Y, view.Height, control.Top(), control.Height())};
+  if (showing != position) {
+    peer_->SetScrollPosition(showing);
+  }
 }
 
 bool TForm::Activate(TWinControl& control) {

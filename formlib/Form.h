@@ -70,6 +70,9 @@ class TForm : public TObject, private widgetset::FormEvents {
 
   // Fits the client area's scroll range to the visible controls' extent.
   void UpdateScrollExtent();
+  // Scrolls the client area just far enough to show the whole control, or its top-left part when
+  // it is larger than the client area.
+  void ScrollInView(const TControl& control);
 
  private:
   friend class TWinControl;

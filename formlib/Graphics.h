@@ -25,6 +25,22 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+// A point in pixels: a scroll position in a form's client area.
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// A size in pixels: the visible part of a form's client area.
+struct TSize {
+  int Width = 0;
+  int Height = 0;
+
+  friend bool operator==(const TSize&, const TSize&) = default;
+};
+
 struct TFont {
   std::string Name;
   // Negative: the character height in pixels without internal leading, as the library

@@ -121,6 +121,13 @@ class FormPeer {
   // How far the visible controls reach from the client area's top-left corner: the client area
   // shows scroll bars while it is smaller.
   virtual void SetScrollExtent(int width, int height) = 0;
+  // The part of the client area that shows the controls: its size without the scroll bars.
+  virtual TSize ClientSize() const = 0;
+  // How far the client area is scrolled: the point of the extent at its top-left corner.
+  virtual TPoint ScrollPosition() const = 0;
+  // Scrolls the client area to bring that point of the extent to its top-left corner, as far as
+  // the scroll range allows.
+  virtual void SetScrollPosition(const TPoint& position) = 0;
 
   // Shows the window and activates it (reporting Activated).
   virtual void Show() = 0;

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QScrollBar>
 #include <QSize>
 
 #include "formlib/qt/ButtonWidget.h"
@@ -175,6 +176,22 @@ void QtFormPeer::SetColor(TColor color) {
 
 void QtFormPeer::SetScrollExtent(int width, int height) {
   window_->Client().SetExtent(QSize(width, height));
+}
+
+TSize QtFormPeer::ClientSize() const {
+  const QSize shown = window_->Client().viewport()->size();
+  return {shown.width(), shown.height()};
+}
+
+TPoint QtFormPeer::ScrollPosition() const {
+  const ScrollingClient& client = window_->Client();
+  return {client.horizontalScrollBar()->value(), client.verticalScrollBar()->value()};
+}
+
+void QtFormPeer::SetScrollPosition(const TPoint& position) {
+  ScrollingClient& client = window_->Client();
+  client.horizontalScrollBar()->setValue(position.X);
+  client.verticalScrollBar()->setValue(position.Y);
 }
 
 void QtFormPeer::Show() {

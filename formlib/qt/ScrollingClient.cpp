@@ -1,8 +1,11 @@
 // The scrolled client area of a form.
 #include "formlib/qt/ScrollingClient.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 ScrollingClient::ScrollingClient(QWidget* window) : QScrollArea(window) {
   setFrameShape(QFrame::NoFrame);
@@ -23,3 +26,16 @@ void ScrollingClient::SetExtent(const QSize& extent) {
 }
 
 void ScrollingClient::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
+void ScrollingClient::wheelEvent(QWheelEvent* event) {
+  if ((event->modifiers() & Qt::ShiftModifier) == 0) {
+    QScrollArea::wheelEvent(event);
+    return;
+  }
+  QWheelEvent sideways(event->position(), event->globalPosition(), event->pixelDelta().transposed(),
+                       event->angleDelta().transposed(), event->buttons(),
+                       event->modifiers() & ~Qt::ShiftModifier, event->phase(), event->inverted(),
+                       event->source(), event->pointingDevice());
+  QCoreApplication::sendEvent(horizontalScrollBar(), &sideways);
+  event->setAccepted(sideways.isAccepted());
+}

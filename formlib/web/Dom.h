@@ -11,6 +11,10 @@ void formlib_form_set_caption(int form, const char* caption);
 void formlib_form_set_outer_bounds(int form, int left, int top, int width, int height);
 void formlib_form_set_color(int form, const char* color);
 void formlib_form_set_scroll_extent(int form, int width, int height);
+// The client area's visible size without its scroll bars, and its scroll position, as x and y.
+void formlib_form_client_size(int form, int* width, int* height);
+void formlib_form_scroll_position(int form, int* x, int* y);
+void formlib_form_set_scroll_position(int form, int x, int y);
 void formlib_form_show(int form);
 int formlib_form_visible(int form);
 void formlib_form_set_enabled(int form, int enabled);

@@ -118,6 +118,22 @@ mergeInto(LibraryManager.library, {
     style.width = width + 'px';
     style.height = height + 'px';
   },
+  formlib_form_client_size__deps: ['$FL'],
+  formlib_form_client_size: function(form, width, height) {
+    var client = FL.nodes[form].flClient;
+    HEAP32[width >> 2] = client.clientWidth;
+    HEAP32[height >> 2] = client.clientHeight;
+  },
+  formlib_form_scroll_position__deps: ['$FL'],
+  formlib_form_scroll_position: function(form, x, y) {
+    var client = FL.nodes[form].flClient;
+    HEAP32[x >> 2] = Math.round(client.scrollLeft);
+    HEAP32[y >> 2] = Math.round(client.scrollTop);
+  },
+  formlib_form_set_scroll_position__deps: ['$FL'],
+  formlib_form_set_scroll_position: function(form, x, y) {
+    FL.nodes[form].flClient.scrollTo(x, y);
+  },
   formlib_form_show__deps: ['$FL'],
   formlib_form_show: function(form) {
     FL.nodes[form].hidden = false;
@@ -243,7 +259,8 @@ mergeInto(LibraryManager.library, {
   formlib_control_focus: function(control) {
     var node = FL.nodes[control];
     if (document.activeElement === node) return 0;
-    node.focus();
+    // The form scrolls the control into view by its own rule.
+    node.focus({preventScroll: true});
     return document.activeElement === node ? 1 : 0;
   },
   formlib_control_select_all__deps: ['$FL'],

@@ -116,6 +116,22 @@ void WebFormPeer::SetScrollExtent(int width, int height) {
   formlib_form_set_scroll_extent(element_, width, height);
 }
 
+TSize WebFormPeer::ClientSize() const {
+  TSize size;
+  formlib_form_client_size(element_, &size.Width, &size.Height);
+  return size;
+}
+
+TPoint WebFormPeer::ScrollPosition() const {
+  TPoint position;
+  formlib_form_scroll_position(element_, &position.X, &position.Y);
+  return position;
+}
+
+void WebFormPeer::SetScrollPosition(const TPoint& position) {
+  formlib_form_set_scroll_position(element_, position.X, position.Y);
+}
+
 void WebFormPeer::Show() {
   formlib_form_show(element_);
   events_.Activated();

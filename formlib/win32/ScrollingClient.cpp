@@ -33,6 +33,18 @@ void ScrollingClient::SetExtent(int width, int height) {
   FitBars();
 }
 
+void ScrollingClient::SetOffset(POINT offset) {
+  SetScrollPos(hwnd_, SB_HORZ, offset.x, TRUE);
+  SetScrollPos(hwnd_, SB_VERT, offset.y, TRUE);
+  FollowBars();
+}
+
+SIZE ScrollingClient::VisibleSize() const {
+  RECT area{};
+  GetClientRect(hwnd_, &area);
+  return {area.right, area.bottom};
+}
+
 void ScrollingClient::SetColor(TColor color) {
   if (OwnsBrush(color_)) DeleteObject(brush_);
   color_ = color;
@@ -96,6 +108,25 @@ void ScrollingClient::FollowBars() {
   offset_ = target;
 }
 
+void ScrollingClient::Wheel(int bar, int delta) {
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  int& rest = wheelRest_[bar == SB_HORZ ? 0 : 1];
+  rest += delta;
+  const int notches = rest / WHEEL_DELTA;
+  rest %= WHEEL_DELTA;
+  if (notches == 0) return;
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_POS | SIF_PAGE;
+  GetScrollInfo(hwnd_, bar, &info);
+  // The desktop's setting: so many lines a notch, or a page.
+  const int step =
+      lines == WHEEL_PAGESCROLL ? static_cast<int>(info.nPage) : static_cast<int>(lines) * kLine;
+  SetScrollPos(hwnd_, bar, info.nPos + notches * step, TRUE);
+  FollowBars();
+}
+
 LRESULT ScrollingClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: {
@@ -114,6 +145,14 @@ LRESULT ScrollingClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       FollowBars();
       return 0;
     }
+    case WM_MOUSEWHEEL:
+      // Turned away from the user, the wheel scrolls up, or left with Shift held.
+      Wheel((GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0 ? SB_HORZ : SB_VERT,
+            -GET_WHEEL_DELTA_WPARAM(wParam));
+      return 0;
+    case WM_MOUSEHWHEEL:
+      Wheel(SB_HORZ, GET_WHEEL_DELTA_WPARAM(wParam));
+      return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:

@@ -1,6 +1,7 @@
 // The client area of a form: the child window that carries the controls and scrolls them whenever
-// it is smaller than the extent of the visible controls. It paints the form's colour, and passes
-// its controls' colour requests and notifications to their peers. Used inside the Win32 widgetset
+// it is smaller than the extent of the visible controls, by its bars and by the mouse wheel (Shift
+// turning it sideways). It paints the form's colour, and passes its controls' colour requests and
+// notifications to their peers. Used inside the Win32 widgetset
 // only.
 #pragma once
 
@@ -18,6 +19,10 @@ class ScrollingClient {
   HWND Handle() const { return hwnd_; }
   // How far the controls are scrolled: a control at (x, y) stands at (x, y) minus this.
   POINT Offset() const { return offset_; }
+  // Scrolls the controls as far towards offset as the bars' ranges allow.
+  void SetOffset(POINT offset);
+  // The part that shows the controls, without the scroll bars.
+  SIZE VisibleSize() const;
   void SetExtent(int width, int height);
   void SetColor(TColor color);
 
@@ -31,10 +36,14 @@ class ScrollingClient {
   int Requested(int bar, WPARAM request) const;
   // Moves the controls to the bars' positions.
   void FollowBars();
+  // WM_MOUSEWHEEL, WM_MOUSEHWHEEL: delta in wheel units towards the bar's end.
+  void Wheel(int bar, int delta);
 
   HWND hwnd_ = nullptr;
   SIZE extent_{};
   POINT offset_{};
+  // What the wheel has turned short of a whole notch, per bar (SB_HORZ, SB_VERT).
+  int wheelRest_[2] = {};
   TColor color_ = clBtnFace;
   HBRUSH brush_ = nullptr;
   bool fitting_ = false;

@@ -190,6 +190,11 @@ LRESULT Win32ControlPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       events_.FocusEntered(incomingReason.value_or(FocusReason::Other));
       return result;
     }
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      // A field of one line and a button have nothing to scroll: the wheel scrolls the client
+      // area, which a field would otherwise keep from it.
+      return SendMessageW(client_.Handle(), message, wParam, lParam);
     case WM_SETCURSOR:
       if (cursor_ != nullptr && LOWORD(lParam) == HTCLIENT) {
         ::SetCursor(cursor_);
@@ -241,6 +246,20 @@ void Win32FormPeer::SetOuterBounds(const TRect& bounds) {
 void Win32FormPeer::SetColor(TColor color) { client_->SetColor(color); }
 
 void Win32FormPeer::SetScrollExtent(int width, int height) { client_->SetExtent(width, height); }
+
+TSize Win32FormPeer::ClientSize() const {
+  const SIZE visible = client_->VisibleSize();
+  return {static_cast<int>(visible.cx), static_cast<int>(visible.cy)};
+}
+
+TPoint Win32FormPeer::ScrollPosition() const {
+  const POINT offset = client_->Offset();
+  return {static_cast<int>(offset.x), static_cast<int>(offset.y)};
+}
+
+void Win32FormPeer::SetScrollPosition(const TPoint& position) {
+  client_->SetOffset({position.X, position.Y});
+}
 
 void Win32FormPeer::Show() {
   ShowWindow(hwnd_, SW_SHOW);

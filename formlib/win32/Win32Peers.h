@@ -77,6 +77,9 @@ class Win32FormPeer final : public widgetset::FormPeer {
   void SetOuterBounds(const TRect& bounds) override;
   void SetColor(TColor color) override;
   void SetScrollExtent(int width, int height) override;
+  TSize ClientSize() const override;
+  TPoint ScrollPosition() const override;
+  void SetScrollPosition(const TPoint& position) override;
   void Show() override;
   bool Visible() const override;
   void Activate() override;

@@ -2,7 +2,8 @@
 // visual styles (the classic look). This file: the application with its taskbar window and
 // message loop, the screen's density, the program icon and the message box.
 //   [X] form: an overlapped window owned by the taskbar window (no taskbar entry of its own), its
-//       client area a child window that scrolls the controls (ScrollingClient)
+//       client area a child window that scrolls the controls by its bars and the mouse wheel
+//       (ScrollingClient)
 //   [X] label: STATIC, one line, no accelerator; edit field: EDIT with the sunken client edge;
 //       button: BUTTON, BS_DEFPUSHBUTTON for the default look (Win32Peers)
 //   [X] fonts by CreateFontW, "MS Sans Serif" where the window names its Linux stand-in; colours
