@@ -1,7 +1,8 @@
 // What a test sees of the program's windows from outside, under the same wineserver: run as
-//   window-probe window CAPTION   the window's outer rectangle; the client area's size and scroll
-//                                 bars; then one line per control: class, text, rectangle in the
-//                                 client area, visible, focused
+//   window-probe window CAPTION   the window's outer rectangle; the client area's size, its scroll
+//                                 bars and the size of its part that shows the controls; then
+//                                 one line per control: class, text, rectangle in that part (as
+//                                 scrolled), visible, focused
 //   window-probe box              the message box's caption, its texts and whether it shows an icon
 //   window-probe endsession TITLE the end of the user's logon, as Windows tells it to the program's
 //                                 windows: first asked, then told
@@ -82,9 +83,12 @@ int ProbeWindow(const std::wstring& caption) {
   RECT area{};
   GetClientRect(window, &area);
   const LONG style = GetWindowLongW(listing.client, GWL_STYLE);
+  RECT shown{};
+  GetClientRect(listing.client, &shown);
   Print("client\t" + std::to_string(area.right) + " " + std::to_string(area.bottom) + "\t" +
         ((style & WS_HSCROLL) != 0 ? "horizontal" : "-") + " " +
-        ((style & WS_VSCROLL) != 0 ? "vertical" : "-") + "\n");
+        ((style & WS_VSCROLL) != 0 ? "vertical" : "-") + "\t" + std::to_string(shown.right) + " " +
+        std::to_string(shown.bottom) + "\n");
   EnumChildWindows(window, PrintControl, reinterpret_cast<LPARAM>(&listing));
   return 0;
 }

@@ -88,6 +88,31 @@ window_gone() { ! probe window "$main_title" >/dev/null; }
 box_gone() { ! probe box >/dev/null; }
 window_enabled() { [[ $(probe window "$main_title" | head -n1 | cut -f3) == "$1" ]]; }
 
+# The part of the client area that shows the controls: width and height.
+shown_size() { probe window "$main_title" | awk -F'\t' '$1 == "client" {print $4}'; }
+# The focused control's class, text and rectangle in that part, as scrolled.
+focused_line() { probe window "$main_title" | awk -F'\t' '$5 == "focused" {print $1 "\t" $2 "\t" $3}'; }
+focused_is() { [[ $(focused_line | cut -f1,2) == "$1"$'\t'"$2" ]]; }
+# The rectangle of the control with the text $1, as scrolled.
+rect_of() { probe window "$main_title" | awk -F'\t' -v text="$1" 'NR > 2 && $2 == text {print $3}'; }
+esci_at() { [[ $(rect_of Esci | cut -d' ' -f1,2) == "$1" ]]; }
+# The focused control lies whole in the part of the client area that shows the controls.
+focus_in_view() {
+  local width height left top w h
+  read -r width height <<<"$(shown_size)"
+  read -r left top w h <<<"$(focused_line | cut -f3)"
+  ((left >= 0 && top >= 0 && left + w <= width && top + h <= height))
+}
+# Turns the mouse wheel one notch over the window: button 4 away from the user, 5 towards, 6 and
+# 7 tilted left and right; a key held meanwhile if given.
+wheel() {
+  if [[ -n ${2:-} ]]; then
+    xdotool keydown "$2" click "$1" keyup "$2"
+  else
+    xdotool click "$1"
+  fi
+}
+
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # The classic edit field has no Ctrl+A: the text is selected from its end.
 type_into() {
@@ -192,7 +217,7 @@ fi
 pixels_per_inch_of() {
   case $1 in
     Layout120) echo 120 ;;
-    Layout144) echo 144 ;;
+    Layout144 | ScrollFocus144 | Wheel144) echo 144 ;;
     *) echo 96 ;;
   esac
 }
@@ -208,6 +233,41 @@ run_case() {
   Layout96) expect_layout 96 13 28 '- -' ;;
   Layout120) expect_layout 120 16 28 'horizontal vertical' ;;
   Layout144) expect_layout 144 20 28 'horizontal vertical' ;;
+  # Grown by 20/13, CONTEGGIA and the result field reach beyond the client area's right edge and
+  # Esci (62 357 112 38) below its bottom. Tab scrolls each just into view: Esci, after the result
+  # field, with its left edge on the client area's and its bottom on the client area's bottom;
+  # Shift+Tab goes back through the result field and CONTEGGIA to the N field, each whole in
+  # view, and the N field's left edge comes back to the client area's.
+  ScrollFocus144)
+    start
+    xdotool key Tab Tab Tab
+    eventually focused_is Button Esci || fail "Tab did not reach Esci"
+    focus_in_view || fail "Esci out of view: $(focused_line) in $(shown_size)"
+    read -r _ height <<<"$(shown_size)"
+    [[ $(rect_of Esci) == "0 $((height - 38)) 112 38" ]] ||
+      fail "Esci at $(rect_of Esci), not just in view of $(shown_size)"
+    for expected in Edit$'\t' Button$'\t'CONTEGGIA Edit$'\t'; do
+      xdotool key shift+Tab
+      eventually focused_is "${expected%%$'\t'*}" "${expected#*$'\t'}" ||
+        fail "Shift+Tab reached $(focused_line), not ${expected%%$'\t'*} ${expected#*$'\t'}"
+      focus_in_view || fail "out of view: $(focused_line) in $(shown_size)"
+    done
+    [[ $(focused_line | cut -f3 | cut -d' ' -f1) == 0 ]] ||
+      fail "the N field at $(focused_line | cut -f3), not at the client area's left edge"
+    ;;
+  # The wheel over the focused N field scrolls the client area by three lines of 8 pixels a notch:
+  # down and back up; with Shift held, or tilted, right and back left.
+  Wheel144)
+    start
+    xdotool mousemove --window "$window" 185 210
+    [[ $(rect_of Esci) == '62 357 112 38' ]] || fail "Esci at $(rect_of Esci) at the start"
+    for turn in '5||62 333' '4||62 357' '5|shift|38 357' '4|shift|62 357' '7||38 357' '6||62 357'; do
+      IFS='|' read -r button key expected <<<"$turn"
+      wheel "$button" "$key"
+      eventually esci_at "$expected" ||
+        fail "after button $button ${key:+with $key}, Esci at $(rect_of Esci), not $expected"
+    done
+    ;;
   CountThreeOntoTwo)
     start
     count 3 2
