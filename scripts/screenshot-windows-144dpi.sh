@@ -39,6 +39,8 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
 fi
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+# With no window manager to draw it, wine draws the frame and title bar itself.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
 
 (cd "$(dirname "$program")" && exec "$wine" "$program") &
 if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
@@ -51,5 +53,7 @@ xdotool key Tab Tab Tab
 sleep 1
 
 mkdir -p "$(dirname "$output")"
-import -window "$window" "$output"
+# The window stands at 203, 179 with its outer size of 492 x 326, the frame that wine draws
+# included.
+import -window root -crop 492x326+203+179 +repage "$output"
 echo "Saved $output"
