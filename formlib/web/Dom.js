@@ -259,8 +259,7 @@ mergeInto(LibraryManager.library, {
   formlib_control_focus: function(control) {
     var node = FL.nodes[control];
     if (document.activeElement === node) return 0;
-    // The form scrolls the control into view by its own rule.
-    node.focus({preventScroll: true});
+    node.focus();
     return document.activeElement === node ? 1 : 0;
   },
   formlib_control_select_all__deps: ['$FL'],

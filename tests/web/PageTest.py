@@ -281,6 +281,25 @@ class Keyboard(PageCase):
             page.keys(Keys.TAB)
         self.assertEqual(names, [N_FIELD, "CONTEGGIA", RESULT_FIELD, "Esci", M_FIELD, N_FIELD])
 
+    def test_the_focus_brings_its_control_into_a_small_windows_view(self):
+        # A browser window smaller than the form leaves "Esci" below its bottom edge: Tab there,
+        # and Shift+Tab back round to N, show each control whole.
+        self.browser.set_viewport(320, 240)
+        try:
+            page = self.open()
+            for move, name in ((lambda: page.keys(Keys.TAB, Keys.TAB, Keys.TAB), "Esci"),
+                               (page.back_tab, RESULT_FIELD), (page.back_tab, "CONTEGGIA"),
+                               (page.back_tab, N_FIELD)):
+                move()
+                self.assertEqual(page.focused_name(), name)
+                self.assertTrue(page.script(
+                    "const box = document.activeElement.getBoundingClientRect();"
+                    "const view = document.documentElement;"
+                    "return box.left >= 0 && box.top >= 0 && box.right <= view.clientWidth &&"
+                    "    box.bottom <= view.clientHeight;"), name + " out of view")
+        finally:
+            self.browser.set_viewport(1024, 768)
+
     def test_a_click_beside_the_fields_leaves_the_focus_to_the_form(self):
         # Where the mouse presses, and what Tab then focuses: beside the controls the focus stays
         # in N, and from the page beside the form Tab gives it back to N.
