@@ -28,7 +28,8 @@ void ScrollingClient::SetExtent(const QSize& extent) {
 void ScrollingClient::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
 void ScrollingClient::wheelEvent(QWheelEvent* event) {
-  if ((event->modifiers() & Qt::ShiftModifier) == 0) {
+  // Shift turns a turn up or down sideways.
+  if ((event->modifiers() & Qt::ShiftModifier) == 0 || event->angleDelta().y() == 0) {
     QScrollArea::wheelEvent(event);
     return;
   }

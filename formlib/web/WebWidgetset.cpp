@@ -4,9 +4,10 @@
 // <label for>, an edit field to <input type=text>, a button to <button>; the message box to a modal
 // <dialog>; the caption to the document's title; the message loop to the browser's own.
 // A page has no screen density of its own: a CSS pixel is 1/96 inch, and the browser's zoom and
-// device pixels do the rest, so nothing scales. Not done: the browser's close button of the tab
-// asks the program nothing (a page cannot keep its tab), and the page's icon stands in its head,
-// so that it shows before the program starts.
+// device pixels do the rest, so nothing scales, and the form's client area, which scrolls by the
+// browser's overflow (wheel and touch included), always holds its controls whole. Not done: the
+// browser's close button of the tab asks the program nothing (a page cannot keep its tab), and
+// the page's icon stands in its head, so that it shows before the program starts.
 #include <emscripten.h>
 
 #include <functional>
