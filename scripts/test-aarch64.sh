@@ -16,6 +16,9 @@ emulator_limits+='|ZeroMeasuring16PixelsGrowsEveryControlBy16Over13'
 emulator_limits+='|ScrollBarTest\.AppearWhenTheClientAreaIsSmallerThanTheControls/'
 emulator_limits+='(NarrowerThanTheResultField|LowerThanEsci|SmallerBothWays|NarrowerThanLabel6)'
 emulator_limits+='|ScreenDensityTest\.ScalesEveryControlByTheHeightOfZero/At(120|144|192)'
+emulator_limits+='|KeyboardFocusScrollTest\.|WheelTest\.ScrollsTheClientArea/'
+emulator_limits+='|FirstFocusScrollsTheNFieldIntoView|ClickOnAPartlyShownFieldScrollsItWhole'
+emulator_limits+='|ActivationScrollsTheFocusBackIntoView'
 
 jobs=$(nproc)
 cmake -S . -B build-aarch64 --toolchain cmake/aarch64-linux-gnu.cmake -DSURIETTIVE_WINDOW=ON \
