@@ -9,7 +9,9 @@ readonly program=$(readlink -f "$1") probe_program=$(readlink -f "$2")
 export WINEPREFIX=$3 WINEARCH=win64 WINEDEBUG=-all
 shift 3
 # No .NET and no HTML engine: the programs use neither, and wine would offer to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder: an installed shortcut would otherwise become a menu entry and icons in the
+# Linux user's home.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Debian 12 has no /usr/bin/wine64; these are the 64-bit loader and its server.
 readonly wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
 
