@@ -38,6 +38,7 @@ ManifestDPIAware true
 !include WinVer.nsh
 
 Name "${PRODUCT}"
+BrandingText "${PRODUCT} ${VERSION}"
 OutFile "${OUTPUT}"
 ShowInstDetails show
 ShowUninstDetails show
@@ -69,6 +70,7 @@ LangString NEEDS_VISTA ${LANG_ITALIAN} \
 
 VIProductVersion "${FOUR_PART_VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} ProductName "${PRODUCT}"
+BrandingText "${PRODUCT} ${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} FileDescription "${PRODUCT} ${VERSION} setup"
 VIAddVersionKey /LANG=${LANG_ENGLISH} FileVersion "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} ProductVersion "${VERSION}"

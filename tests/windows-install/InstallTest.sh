@@ -5,8 +5,13 @@
 # left: no folder, no shortcut, no uninstall key for this user or for all users, and nothing in
 # the Linux home (menu entries, icons, menus). Run with the wine environment of
 # scripts/wine-env.sh; needs localedef (the locales package) for the Italian system.
+# The installer's window is checked too, for its language, on an X server of its own.
 # Usage: InstallTest.sh SETUP_EXE VERSION
 set -euo pipefail
+
+if [[ -z ${INSTALL_TEST_ON_XVFB:-} ]]; then
+  INSTALL_TEST_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
 
 setup=$(readlink -f "$1")
 version=$2
@@ -137,6 +142,33 @@ for entry in "${cases[@]}"; do
   expect_nothing_installed "after the uninstall" "$folder"
 done
 
+# The window's title, in the system's language; the installer is then cancelled as a user would
+# (Escape, and Yes to the question whether to quit).
+window_title_under() {
+  LC_ALL=$1 LOCPATH=$work "$WINE" "$setup" &
+  local -r pid=$! window=$(timeout 20 xdotool search --sync --onlyvisible --name "$product" |
+    head -n1)
+  [[ -n $window ]] && xdotool getwindowname "$window"
+  xdotool key --window "$window" Escape 2>/dev/null
+  sleep 1
+  xdotool key Return 2>/dev/null
+  for _ in $(seq 40); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.25
+  done
+  kill "$pid"
+}
+readonly window_cases=(
+  "C.UTF-8|$product Setup"
+  "it_IT.UTF-8|Installazione di $product"
+)
+for entry in "${window_cases[@]}"; do
+  IFS='|' read -r locale expected <<<"$entry"
+  case_name="the window under $locale"
+  title=$(window_title_under "$locale") || true
+  [[ $title == "$expected" ]] || fail "the installer's window is titled [$title], expected [$expected]"
+done
+
 case_name="the Linux home"
 home_after=$(home_listing)
 [[ $home_after == "$home_before" ]] ||
@@ -145,4 +177,5 @@ home_after=$(home_listing)
 if [[ $failures -gt 0 ]]; then
   exit 1
 fi
-echo "The installer installs, runs and uninstalls cleanly in all ${#cases[@]} ways."
+echo "The installer installs, runs and uninstalls cleanly in all ${#cases[@]} ways, and speaks" \
+  "the system's language."
