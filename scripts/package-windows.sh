@@ -20,6 +20,8 @@ cmake -S . -B "$build" --toolchain cmake/x86_64-w64-mingw32.cmake -DCMAKE_BUILD_
   -DSURIETTIVE_WINDOW=ON -DBUILD_TESTING=OFF -DSURIETTIVE_BENCHMARKS=OFF
 cmake --build "$build" -j"$(nproc)" --target suriettive suriettive-count
 
+# The same packages from the same programs: each file, and the stripped programs' headers, dated
+# at the sources' last commit (or SOURCE_DATE_EPOCH, or 1980 outside git), in UTC, in one order.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 315532800)}
 rm -rf "$package" "$zip_file" "$setup_file"
 mkdir -p "$staging"
@@ -33,8 +35,6 @@ sed 's/$/\r/' LICENSE >"$staging/LICENSE.txt"
   sed -e "s/@VERSION@/$version/" -e 's/$/\r/' packaging/windows/README.txt
 } >"$staging/README.txt"
 
-# The same packages from the same programs: each file, and the stripped programs' headers, dated
-# at the sources' last commit (or SOURCE_DATE_EPOCH, or 1980 outside git), in UTC, in one order.
 find "$staging" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
 (cd "$package" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "../${zip_file##*/}")
 
