@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --windows-package
 
-build=build-windows-release
+build="build-windows-release"
 version=$(sed -n 's/^project(suriettive VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=suriettive-$version
 package=$build/package

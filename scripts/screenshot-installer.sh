@@ -29,6 +29,7 @@ if [[ -z "${SCREENSHOT_ON_XVFB:-}" ]]; then
     "$project/scripts/screenshot-installer.sh" "$setup" "$output"
 fi
 
+# shellcheck source=scripts/wine-env.sh
 source "$project/scripts/wine-env.sh"
 locales=$(mktemp -d)
 # Wine draws the window's frame itself, as Windows would, instead of leaving it to a window

@@ -43,6 +43,13 @@ readonly program_data=${shell_folders[2]} program_files=${shell_folders[3]}
 readonly user_shortcut="$app_data\\Microsoft\\Windows\\Start Menu\\Programs\\$product.lnk"
 readonly all_users_shortcut="$program_data\\Microsoft\\Windows\\Start Menu\\Programs\\$product.lnk"
 
+# Runs the command on a system in that locale, set as a user's desktop sets it: LANG alone.
+under_locale() {
+  local -r locale=$1
+  shift
+  env -u LC_ALL LANG="$locale" LOCPATH="$work" "$@"
+}
+
 # The file under the prefix for a path on its drive C:.
 unix_path() { sed -e "s|^C:|$WINEPREFIX/drive_c|" -e 's|\\|/|g' <<<"$1"; }
 
@@ -92,7 +99,7 @@ for entry in "${cases[@]}"; do
   expect_nothing_installed "before the install" "$folder"
 
   # shellcheck disable=SC2086  # the options are words
-  LC_ALL=$locale LOCPATH=$work "$WINE" "$setup" $options ||
+  under_locale "$locale" "$WINE" "$setup" $options ||
     fail "the installer failed with $?"
 
   for file in "${installed_files[@]}"; do
@@ -145,7 +152,7 @@ done
 # The window's title, in the system's language; the installer is then cancelled as a user would
 # (Escape, and Yes to the question whether to quit).
 window_title_under() {
-  LC_ALL=$1 LOCPATH=$work "$WINE" "$setup" &
+  under_locale "$1" "$WINE" "$setup" &
   local -r pid=$! window=$(timeout 20 xdotool search --sync --onlyvisible --name "$product" |
     head -n1)
   [[ -n $window ]] && xdotool getwindowname "$window"
