@@ -109,7 +109,6 @@ for entry in "${cases[@]}"; do
   [[ $count == 6 ]] || fail "the installed suriettive-count 3 2 printed '$count', expected '6'"
   [[ -f $(unix_path "$shortcut") ]] || fail "no Start-menu shortcut $shortcut"
 
-  quiet_uninstall="\"$folder\\Uninstall.exe\" /$kind /S"
   expected_values=(
     "DisplayName=$product"
     "DisplayVersion=$version"
@@ -118,7 +117,7 @@ for entry in "${cases[@]}"; do
     "DisplayIcon=$folder\\suriettive.exe,0"
     "InstallLocation=$folder"
     "UninstallString=\"$folder\\Uninstall.exe\" /$kind"
-    "QuietUninstallString=$quiet_uninstall"
+    "QuietUninstallString=\"$folder\\Uninstall.exe\" /$kind /S"
     "NoModify=0x1"
     "NoRepair=0x1"
   )
@@ -152,7 +151,8 @@ done
 # The window's title, in the system's language; the installer is then cancelled as a user would
 # (Escape, and Yes to the question whether to quit).
 window_title_under() {
-  under_locale "$1" "$WINE" "$setup" &
+  # As under_locale does, but so that $! is the installer's own process.
+  env -u LC_ALL LANG="$1" LOCPATH="$work" "$WINE" "$setup" &
   local -r pid=$! window=$(timeout 20 xdotool search --sync --onlyvisible --name "$product" |
     head -n1)
   [[ -n $window ]] && xdotool getwindowname "$window"
