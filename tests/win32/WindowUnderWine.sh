@@ -268,6 +268,15 @@ run_case() {
     xdotool key shift+Tab Left
     eventually has_focus "$edit2" || fail "Left on Esci did not reach the result field"
     ;;
+  AccessibleNames)
+    # Each field by its own name, as a screen reader asks for it; the labels beneath give none.
+    start
+    expected="$edit3	M: numero di elementi di B
+$edit2	Numero di funzioni suriettive
+$edit1	N: numero di elementi di A"
+    [[ $(probe names "$main_title" | sort) == "$expected" ]] ||
+      fail "the fields' names: $(probe names "$main_title")"
+    ;;
   SpaceOnEsciEnds)
     start
     xdotool key shift+Tab shift+Tab
