@@ -5,8 +5,9 @@
 //   window-probe names CAPTION    one line per edit field: its rectangle in the client area and
 //                                 the name that a screen reader reads, asked as readers ask
 //   window-probe box              the message box's caption, its texts and whether it shows an icon
-//   window-probe paste CAPTION DIGITS  that many digits, on one line, put on the clipboard and
-//                                 pasted into the focused control; prints the seconds it took
+//   window-probe clipboard DIGITS that many digits, on one line, put on the clipboard
+//   window-probe paste CAPTION DIGITS  those digits pasted into the window's focused control, as
+//                                 the paste keys paste; prints the seconds it took
 //   window-probe plainpaste DIGITS   the same paste into a plain edit field of the probe's own
 //   window-probe endsession TITLE the end of the user's logon, as Windows tells it to the program's
 //                                 windows: first asked, then told
@@ -238,12 +239,13 @@ int wmain(int argc, wchar_t** argv) {
   if (what == L"window" && argc > 2) return ProbeWindow(argv[2]);
   if (what == L"names" && argc > 2) return ProbeNames(argv[2]);
   if (what == L"box") return ProbeBox();
+  if (what == L"clipboard" && argc > 2) return PutOnClipboard(Digits(_wtoi(argv[2]))) ? 0 : 1;
   if (what == L"paste" && argc > 3) return PasteIntoWindow(argv[2], _wtoi(argv[3]));
   if (what == L"plainpaste" && argc > 2) return PasteIntoPlainField(_wtoi(argv[2]));
   if (what == L"endsession" && argc > 2) return EndSession(argv[2]);
   std::fputs(
-      "usage: window-probe window CAPTION | names CAPTION | box | paste CAPTION DIGITS |\n"
-      "       plainpaste DIGITS | endsession TITLE\n",
+      "usage: window-probe window CAPTION | names CAPTION | box | clipboard DIGITS |\n"
+      "       paste CAPTION DIGITS | plainpaste DIGITS | endsession TITLE\n",
       stderr);
   return 2;
 }

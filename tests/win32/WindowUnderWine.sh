@@ -240,6 +240,21 @@ run_case() {
     type_into "${n_field[@]}" 4
     eventually is_hidden "$edit2" || fail "editing N left the result field visible"
     ;;
+  LongPaste)
+    # Ten thousand digits on one line, pasted with Ctrl+V: the field takes them all, and the count
+    # rejects the text with the message of a text too long to quote. Wine's own edit control takes
+    # time that grows with the square of the line's length (about 2 s for 30,000 digits in a
+    # plain one), so the line stays short enough for a test of seconds.
+    start
+    probe clipboard 10000 || fail "cannot put the digits on the clipboard"
+    xdotool key ctrl+v
+    digits=$(printf '1234567890%.0s' {1..1000})
+    eventually [ "$(text_at "$edit1")" == "$digits" ] ||
+      fail "the N field took $(text_at "$edit1" | wc -c) bytes of the paste"
+    type_into "${m_field[@]}" 2
+    click "${conteggia[@]}"
+    expect_error_box 'Format result longer than 4096 characters.'
+    ;;
   KeyboardOnly)
     start
     has_focus "$edit1" || fail "the N field does not have the focus at the start"
