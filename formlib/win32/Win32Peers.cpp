@@ -153,7 +153,7 @@ void Win32ControlPeer::Click() {
 // The labels lie beneath every field, as the stored layout has the result field cover the end of
 // its label: a field is named by its own name, not by the static text nearest it.
 void Win32ControlPeer::SetAccessibleName(const std::string& name) {
-  accessibleName_.reset();
+  accessibleName_.reset();  // the old name's annotation goes before the new one is made
   accessibleName_ = std::make_unique<AccessibleName>(hwnd_, Utf16(name));
 }
 
