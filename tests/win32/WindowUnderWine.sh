@@ -242,6 +242,21 @@ run_case() {
     type_into "${n_field[@]}" 4
     eventually is_hidden "$edit2" || fail "editing N left the result field visible"
     ;;
+  LongPaste)
+    # Ten thousand digits on one line, pasted with Ctrl+V: the field takes them all, and the count
+    # rejects the text with the message of a text too long to quote. Wine's own edit control takes
+    # time that grows with the square of the line's length (about 2 s for 30,000 digits in a
+    # plain one), so the line stays short enough for a test of seconds.
+    start
+    probe clipboard 10000 || fail "cannot put the digits on the clipboard"
+    xdotool key ctrl+v
+    digits=$(printf '1234567890%.0s' {1..1000})
+    eventually [ "$(text_at "$edit1")" == "$digits" ] ||
+      fail "the N field took $(text_at "$edit1" | wc -c) bytes of the paste"
+    type_into "${m_field[@]}" 2
+    click "${conteggia[@]}"
+    expect_error_box 'Format result longer than 4096 characters.'
+    ;;
   KeyboardOnly)
     start
     has_focus "$edit1" || fail "the N field does not have the focus at the start"
@@ -269,6 +284,15 @@ run_case() {
     eventually has_focus "$edit3" || fail "Right on Esci did not reach the M field"
     xdotool key shift+Tab Left
     eventually has_focus "$edit2" || fail "Left on Esci did not reach the result field"
+    ;;
+  AccessibleNames)
+    # Each field by its own name, as a screen reader asks for it; the labels beneath give none.
+    start
+    expected="$edit3	M: numero di elementi di B
+$edit2	Numero di funzioni suriettive
+$edit1	N: numero di elementi di A"
+    [[ $(probe names "$main_title" | sort) == "$expected" ]] ||
+      fail "the fields' names: $(probe names "$main_title")"
     ;;
   SpaceOnEsciEnds)
     start
