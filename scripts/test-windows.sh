@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds both Windows programs and their tests into build-windows/ with mingw-w64, runs the
-# scripts/install-deps.sh --tests.
+# tests under wine through CTest, builds and packs the zip and the installer in
+# build-windows-release/ (scripts/package-windows.sh), checks that a second Release build of the
+# programs at another path gives the same files, and installs, runs and uninstalls that installer
+# under wine in each way. Needs scripts/install-deps.sh --tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
