@@ -2,15 +2,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "cli/CommandLine.h"
+#include "cli/StreamText.h"
 #include "core/1-extended/Errors.h"
 #include "core/3-text/DecimalSymbol.h"
 #include "core/4-command/CountCommand.h"
 #include "shell/FloatingPoint.h"
 
 #ifdef _WIN32
-#include <string>
 #include <vector>
 
 #include "cli/Utf8Arguments.h"
@@ -30,7 +31,12 @@ constexpr char kHelp[] =
     "Usage: suriettive-count [OPTION]... [--] NTEXT MTEXT\n"
     "Count the surjective functions from a set of N elements onto a set of M elements, as the\n"
     "calculator's button CONTEGGIA does, with NTEXT and MTEXT as the texts of its N and M\n"
+#ifdef _WIN32
+    // Quoted as cmd and PowerShell quote.
+    "fields (for example 3, -7, $FF or \"  42\").\n"
+#else
     "fields (for example 3, -7, $FF or '  42').\n"
+#endif
     "\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the program's version and exit\n"
@@ -65,24 +71,24 @@ int Count(const std::string& nText, const std::string& mText) {
   try {
     form.Button1Click();
   } catch (const Exception& error) {
-    std::fprintf(stderr, "%s.\n", error.what());
+    WriteText(stderr, std::string(error.what()) + ".\n");
     return kFailed;
   }
-  std::printf("%s\n", form.Edit2.text.c_str());
+  WriteText(stdout, form.Edit2.text + "\n");
   return kDone;
 }
 
 int Run(const CommandLine& line) {
   switch (line.action) {
     case CommandLine::Action::Help:
-      std::fputs(kHelp, stdout);
+      WriteText(stdout, kHelp);
       return kDone;
     case CommandLine::Action::Version:
-      std::fputs(kVersion, stdout);
+      WriteText(stdout, kVersion);
       return kDone;
     case CommandLine::Action::WrongUsage:
-      std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,
-                   line.problem.c_str(), kProgramName);
+      WriteText(stderr, std::string(kProgramName) + ": " + line.problem + "\nTry '" + kProgramName +
+                            " --help' for more information.\n");
       return kWrongUsage;
     case CommandLine::Action::Count:
       break;
@@ -99,8 +105,8 @@ int CloseStandardOutput(int exitCode) {
   }
   // Only the close says why; an earlier failure's reason is no longer known.
   const char* reason = failedOnClose ? std::strerror(errno) : nullptr;
-  std::fprintf(stderr, "%s: write error%s%s\n", kProgramName, reason != nullptr ? ": " : "",
-               reason != nullptr ? reason : "");
+  WriteText(stderr, std::string(kProgramName) + ": write error" +
+                        (reason != nullptr ? std::string(": ") + reason : std::string()) + "\n");
   return kFailed;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (and, with --tests, testing; with --package,
-# packaging) needs. Safe to run again: it installs only what is missing, through sudo when not
+# packaging for Debian; with --windows-package, packing for Windows) needs. Safe to run again: it installs only what is missing, through sudo when not
 # run as root.
 set -euo pipefail
 
@@ -28,6 +28,11 @@ if [[ "${1:-}" == "--tests" ]]; then
 fi
 if [[ "${1:-}" == "--package" ]]; then
   packages+=(dpkg-dev file lintian)
+fi
+# The Windows programs cross-built, their icon made, the zip and the installer packed
+# (scripts/package-windows.sh).
+if [[ "${1:-}" == "--windows-package" ]]; then
+  packages+=(g++-mingw-w64-x86-64-win32 imagemagick nsis zip)
 fi
 
 # A name without an architecture means the machine's own (or an architecture-independent

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds both Windows programs and their tests into build-windows/ with mingw-w64, runs the
-# tests under wine through CTest, packs the zip and the installer (scripts/package-windows.sh),
-# and installs, runs and uninstalls that installer under wine. Needs
-# scripts/install-deps.sh --tests.
+# tests under wine through CTest, builds and packs the zip and the installer in
+# build-windows-release/ (scripts/package-windows.sh), checks that a second Release build of the
+# programs at another path gives the same files, and installs, runs and uninstalls that installer
+# under wine in each way. Needs scripts/install-deps.sh --tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,5 +19,8 @@ cmake --build build-windows -j"$jobs"
 ctest --test-dir build-windows --no-tests=error --output-on-failure -j"$jobs"
 
 scripts/package-windows.sh
-tests/windows-install/InstallTest.sh "build-windows/suriettive-$version-setup.exe" "$version" \
-  window
+# A second Release build of the programs, in a folder at another path, byte for byte the same as
+# the packaging build's.
+tests/windows-reproducible/CompareBuilds.sh build-windows-release
+tests/windows-install/InstallTest.sh "build-windows-release/suriettive-$version-setup.exe" \
+  "$version"

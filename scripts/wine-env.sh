@@ -10,7 +10,9 @@ export WINEPREFIX=$wine_env_root/build-windows/wine-prefix
 export WINEARCH=win64
 export WINEDEBUG=-all
 # No .NET and no HTML engine: the programs use neither, and wine would offer to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder: an installed shortcut would otherwise become a menu entry and icons in the
+# Linux user's home.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine takes the user's regional settings from the locale, and writes them into the prefix's
 # registry anew whenever a program starts under another one: every program under the same one,
 # unless a test sets another for a program of its own. UTF-8, so that wine reads the command

@@ -62,6 +62,7 @@ Win32ControlPeer::Win32ControlPeer(ControlKind kind, ScrollingClient& client,
 }
 
 Win32ControlPeer::~Win32ControlPeer() {
+  accessibleName_.reset();
   DestroyWindow(hwnd_);
   if (font_ != nullptr) DeleteObject(font_);
   if (OwnsBrush(background_)) DeleteObject(brush_);
@@ -149,11 +150,14 @@ void Win32ControlPeer::Click() {
   if (kind_ == ControlKind::Button) events_.Clicked();
 }
 
-// Windows' screen readers name a field by the static text just above it in the z-order, and read
-// a button by its caption. The labels lie beneath every field here, as the stored layout has the
-// result field cover the end of its label, so neither call has anything to set.
-void Win32ControlPeer::SetAccessibleName(const std::string& /*name*/) {}
+// The labels lie beneath every field, as the stored layout has the result field cover the end of
+// its label: a field is named by its own name, not by the static text nearest it.
+void Win32ControlPeer::SetAccessibleName(const std::string& name) {
+  accessibleName_.reset();  // the old name's annotation goes before the new one is made
+  accessibleName_ = std::make_unique<AccessibleName>(hwnd_, Utf16(name));
+}
 
+// The fields carry their names themselves; a button is read by its caption.
 void Win32ControlPeer::SetLabelFor(widgetset::ControlPeer& /*control*/) {}
 
 LRESULT CALLBACK Win32ControlPeer::Subclassed(HWND hwnd, UINT message, WPARAM wParam,
@@ -195,6 +199,13 @@ LRESULT Win32ControlPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // A field of one line and a button have nothing to scroll: the wheel scrolls the client
       // area, which a field would otherwise keep from it.
       return SendMessageW(client_.Handle(), message, wParam, lParam);
+    case WM_GETOBJECT:
+      if (accessibleName_ != nullptr) {
+        if (const LRESULT answer = accessibleName_->Answer(wParam, lParam); answer != 0) {
+          return answer;
+        }
+      }
+      break;
     case WM_SETCURSOR:
       if (cursor_ != nullptr && LOWORD(lParam) == HTCLIENT) {
         ::SetCursor(cursor_);

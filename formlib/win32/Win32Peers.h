@@ -11,6 +11,7 @@
 #include <string>
 
 #include "formlib/Widgetset.h"
+#include "formlib/win32/AccessibleName.h"
 #include "formlib/win32/ScrollingClient.h"
 
 class Win32ControlPeer final : public widgetset::ControlPeer {
@@ -58,6 +59,7 @@ class Win32ControlPeer final : public widgetset::ControlPeer {
   HBRUSH brush_ = nullptr;
   COLORREF text_ = 0;
   HCURSOR cursor_ = nullptr;
+  std::unique_ptr<AccessibleName> accessibleName_;
   // A key that the form library acted on: its character message is dropped too.
   bool swallowCharacter_ = false;
 };

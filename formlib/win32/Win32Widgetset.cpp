@@ -12,8 +12,8 @@
 //       focus reasons from the widgetset's own moves and clicks (Win32Peers, KeyReport)
 //   [X] the box: MessageBoxW owned by the taskbar window; the end of the session, the taskbar's
 //       Close and the regional settings' change at the taskbar window (TaskbarWindow)
-//   [ ] accessible names: Windows' screen readers take a field's name from the static text just
-//       above it in the z-order, where no label stands here
+//   [X] accessible names: each field's own, by Dynamic Annotation and by its answer to
+//       WM_GETOBJECT, as no label stands just above a field in the z-order (AccessibleName)
 //   [ ] a button's caption colour: BUTTON draws it in the system's button-text colour
 #include <windows.h>
 

@@ -3,13 +3,23 @@
 //                                 bars and the size of its part that shows the controls; then
 //                                 one line per control: class, text, rectangle in that part (as
 //                                 scrolled), visible, focused
+//   window-probe names CAPTION    one line per edit field: its rectangle in the client area and
+//                                 the name that a screen reader reads, asked as readers ask
 //   window-probe box              the message box's caption, its texts and whether it shows an icon
+//   window-probe clipboard DIGITS that many digits, on one line, put on the clipboard
+//   window-probe paste CAPTION DIGITS  those digits pasted into the window's focused control, as
+//                                 the paste keys paste; prints the seconds it took
+//   window-probe plainpaste DIGITS   the same paste into a plain edit field of the probe's own
 //   window-probe endsession TITLE the end of the user's logon, as Windows tells it to the program's
 //                                 windows: first asked, then told
 // Lines are tab-separated UTF-8; exit code 1 when no such window exists.
 #include <windows.h>
+// After windows.h.
+#include <oleacc.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -107,6 +117,100 @@ BOOL CALLBACK PrintBoxPart(HWND part, LPARAM /*unused*/) {
   return TRUE;
 }
 
+// Defined here: in a static build, oleacc's own definition resolves to an import thunk.
+constexpr IID kAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+std::wstring AccessibleNameOf(HWND control) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), kAccessible,
+                                        reinterpret_cast<void**>(&object)))) {
+    return L"(no accessible object)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::wstring result = L"(no name)";
+  if (object->get_accName(self, &name) == S_OK && name != nullptr) {
+    result = name;
+    SysFreeString(name);
+  }
+  object->Release();
+  return result;
+}
+
+BOOL CALLBACK PrintName(HWND control, LPARAM client) {
+  if (GetParent(control) != reinterpret_cast<HWND>(client) ||
+      _wcsicmp(ClassOf(control).c_str(), L"Edit") != 0) {
+    return TRUE;
+  }
+  RECT bounds{};
+  GetWindowRect(control, &bounds);
+  MapWindowPoints(nullptr, reinterpret_cast<HWND>(client), reinterpret_cast<POINT*>(&bounds), 1);
+  Print(std::to_string(bounds.left) + " " + std::to_string(bounds.top) + "\t" +
+        Utf8(AccessibleNameOf(control)) + "\n");
+  return TRUE;
+}
+
+int ProbeNames(const std::wstring& caption) {
+  HWND window = FindWindowW(nullptr, caption.c_str());
+  if (window == nullptr) return 1;
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  EnumChildWindows(window, PrintName, reinterpret_cast<LPARAM>(GetWindow(window, GW_CHILD)));
+  CoUninitialize();
+  return 0;
+}
+
+bool PutOnClipboard(const std::wstring& text) {
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) return false;
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  return put;
+}
+
+// Digits 1 to 9 and 0 over and over, no line break.
+std::wstring Digits(int count) {
+  std::wstring digits(static_cast<std::size_t>(count), L'0');
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    digits[i] = static_cast<wchar_t>(L'0' + (i + 1) % 10);
+  return digits;
+}
+
+// WM_PASTE as the paste keys send it; waits as long as the paste takes.
+int TimePaste(HWND field, int digits) {
+  if (field == nullptr || !PutOnClipboard(Digits(digits))) return 1;
+  const auto start = std::chrono::steady_clock::now();
+  SendMessageW(field, WM_PASTE, 0, 0);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  Print(std::to_string(took.count()) + "\n");
+  return 0;
+}
+
+int PasteIntoWindow(const std::wstring& caption, int digits) {
+  HWND window = FindWindowW(nullptr, caption.c_str());
+  if (window == nullptr) return 1;
+  return TimePaste(FocusOf(window), digits);
+}
+
+// A visible plain edit field as the program's fields are made, without anything of ours.
+int PasteIntoPlainField(int digits) {
+  HWND field = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                               WS_OVERLAPPEDWINDOW | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL, 0, 0,
+                               200, 40, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(field, EM_SETLIMITTEXT, 0, 0);
+  UpdateWindow(field);
+  const int result = TimePaste(field, digits);
+  DestroyWindow(field);
+  return result;
+}
+
 int ProbeBox() {
   // The box on the screen, not a dialog window that wine keeps hidden.
   HWND box = nullptr;
@@ -137,8 +241,15 @@ int wmain(int argc, wchar_t** argv) {
   SetProcessDPIAware();
   const std::wstring what = argc > 1 ? argv[1] : L"";
   if (what == L"window" && argc > 2) return ProbeWindow(argv[2]);
+  if (what == L"names" && argc > 2) return ProbeNames(argv[2]);
   if (what == L"box") return ProbeBox();
+  if (what == L"clipboard" && argc > 2) return PutOnClipboard(Digits(_wtoi(argv[2]))) ? 0 : 1;
+  if (what == L"paste" && argc > 3) return PasteIntoWindow(argv[2], _wtoi(argv[3]));
+  if (what == L"plainpaste" && argc > 2) return PasteIntoPlainField(_wtoi(argv[2]));
   if (what == L"endsession" && argc > 2) return EndSession(argv[2]);
-  std::fputs("usage: window-probe window CAPTION | box | endsession TITLE\n", stderr);
+  std::fputs(
+      "usage: window-probe window CAPTION | names CAPTION | box | clipboard DIGITS |\n"
+      "       paste CAPTION DIGITS | plainpaste DIGITS | endsession TITLE\n",
+      stderr);
   return 2;
 }

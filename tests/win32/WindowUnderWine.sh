@@ -9,7 +9,9 @@ readonly program=$(readlink -f "$1") probe_program=$(readlink -f "$2")
 export WINEPREFIX=$3 WINEARCH=win64 WINEDEBUG=-all
 shift 3
 # No .NET and no HTML engine: the programs use neither, and wine would offer to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder: an installed shortcut would otherwise become a menu entry and icons in the
+# Linux user's home.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Debian 12 has no /usr/bin/wine64; these are the 64-bit loader and its server.
 readonly wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
 
@@ -300,6 +302,21 @@ run_case() {
     type_into "${n_field[@]}" 4
     eventually is_hidden "$edit2" || fail "editing N left the result field visible"
     ;;
+  LongPaste)
+    # Ten thousand digits on one line, pasted with Ctrl+V: the field takes them all, and the count
+    # rejects the text with the message of a text too long to quote. Wine's own edit control takes
+    # time that grows with the square of the line's length (about 2 s for 30,000 digits in a
+    # plain one), so the line stays short enough for a test of seconds.
+    start
+    probe clipboard 10000 || fail "cannot put the digits on the clipboard"
+    xdotool key ctrl+v
+    digits=$(printf '1234567890%.0s' {1..1000})
+    eventually [ "$(text_at "$edit1")" == "$digits" ] ||
+      fail "the N field took $(text_at "$edit1" | wc -c) bytes of the paste"
+    type_into "${m_field[@]}" 2
+    click "${conteggia[@]}"
+    expect_error_box 'Format result longer than 4096 characters.'
+    ;;
   KeyboardOnly)
     start
     has_focus "$edit1" || fail "the N field does not have the focus at the start"
@@ -327,6 +344,15 @@ run_case() {
     eventually has_focus "$edit3" || fail "Right on Esci did not reach the M field"
     xdotool key shift+Tab Left
     eventually has_focus "$edit2" || fail "Left on Esci did not reach the result field"
+    ;;
+  AccessibleNames)
+    # Each field by its own name, as a screen reader asks for it; the labels beneath give none.
+    start
+    expected="$edit3	M: numero di elementi di B
+$edit2	Numero di funzioni suriettive
+$edit1	N: numero di elementi di A"
+    [[ $(probe names "$main_title" | sort) == "$expected" ]] ||
+      fail "the fields' names: $(probe names "$main_title")"
     ;;
   SpaceOnEsciEnds)
     start

@@ -1,0 +1,68 @@
+// WriteText: the bytes through the C library, or the characters to a Windows console.
+#include "cli/StreamText.h"
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+// The console behind stream, or null for a pipe, a file or no stream at all.
+HANDLE ConsoleOf(std::FILE* stream) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  if (handle == INVALID_HANDLE_VALUE || GetConsoleMode(handle, &mode) == FALSE) {
+    return nullptr;
+  }
+  return handle;
+}
+
+std::wstring Utf16(std::string_view text) {
+  // An invalid byte becomes U+FFFD, as the conversion's default.
+  const int length =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring utf16(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf16.data(), length);
+  return utf16;
+}
+
+// Older consoles take a limited number of characters per call.
+constexpr std::size_t kConsoleChunk = 8192;
+
+// Whether the console took the whole text; a pair of surrogates is never split between calls.
+bool WriteToConsole(HANDLE console, std::string_view text) {
+  const std::wstring characters = Utf16(text);
+  std::size_t done = 0;
+  while (done < characters.size()) {
+    std::size_t chunk = std::min(kConsoleChunk, characters.size() - done);
+    if (done + chunk < characters.size() && IS_HIGH_SURROGATE(characters[done + chunk - 1])) {
+      --chunk;
+    }
+    DWORD written = 0;
+    if (WriteConsoleW(console, characters.data() + done, static_cast<DWORD>(chunk), &written,
+                      nullptr) == FALSE ||
+        written == 0) {
+      return false;
+    }
+    done += written;
+  }
+  return true;
+}
+#endif
+
+}  // namespace
+
+void WriteText(std::FILE* stream, std::string_view text) {
+#ifdef _WIN32
+  if (HANDLE console = ConsoleOf(stream)) {
+    std::fflush(stream);  // whatever the C library holds comes first
+    if (WriteToConsole(console, text)) return;
+  }
+#endif
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
