@@ -60,11 +60,26 @@ mergeInto(LibraryManager.library, {
     report: function(control, event, key, modifiers) {
       return _formlib_control_event(control.flPeer, event, key, modifiers) !== 0;
     },
+    // Room kept free around a form that the browser's window shows scaled down.
+    FIT_MARGIN: 8,
+    // A form larger than the browser's window (a phone's) is shown whole, scaled down about its
+    // top left corner: its places and sizes stay those of the window it stands for.
+    fit: function(form) {
+      if (!form.flSize) return;
+      var view = document.documentElement;
+      var scale = Math.min(1, (view.clientWidth - FL.FIT_MARGIN) / form.flSize[0],
+                           (view.clientHeight - FL.FIT_MARGIN) / form.flSize[1]);
+      form.style.transform = scale < 1 ? 'scale(' + Math.max(scale, 0.1) + ')' : '';
+    },
   },
 
   formlib_form_create__deps: ['$FL'],
   formlib_form_create: function(peer) {
     FL.listenOnce();
+    // A turned phone or a resized window fits the forms again.
+    if (FL.forms.length === 0) {
+      window.addEventListener('resize', function() { FL.forms.forEach(FL.fit); });
+    }
     var form = document.createElement('div');
     var handle = FL.add(form);
     FL.forms.push(form);
@@ -107,6 +122,8 @@ mergeInto(LibraryManager.library, {
     style.top = 'min(' + top + 'px, max(0px, 100vh - ' + height + 'px))';
     style.width = width + 'px';
     style.height = height + 'px';
+    FL.nodes[form].flSize = [width, height];
+    FL.fit(FL.nodes[form]);
   },
   formlib_form_set_color__deps: ['$FL'],
   formlib_form_set_color: function(form, color) {
@@ -148,8 +165,15 @@ mergeInto(LibraryManager.library, {
     } else {
       if (kind === 1) {
         control.type = 'text';
+        // The fields hold whole numbers: a phone offers its number keys, and any text can still
+        // be typed or pasted (a sign, "$" of a hexadecimal number). Nothing corrects, completes
+        // or capitalises it.
+        control.inputMode = 'numeric';
         control.autocomplete = 'off';
         control.spellcheck = false;
+        control.autocapitalize = 'off';
+        control.setAttribute('autocorrect', 'off');
+        control.setAttribute('writingsuggestions', 'false');
         control.addEventListener('input', function() { FL.report(control, FL.INPUT, 0, 0); });
         // What is pasted keeps only its first line, as on the desktop (the browser would join
         // the lines).
