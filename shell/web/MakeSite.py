@@ -53,9 +53,12 @@ WORKER = """// The offline copy of the calculator's site, kept in one cache per 
 const CACHE = 'suriettive-%(version)s';
 const FILES = %(files)s;
 
+// The files come from the server itself, past the browser's HTTP cache, which may still hold the
+// previous version's.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
-                      .then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'}))))
+      .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
