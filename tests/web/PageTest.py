@@ -606,7 +606,7 @@ class Screens(ScreenCase):
                     seen = self.geometry()
                     self.assert_inside(seen["box"], seen["viewport"], "box")
                     self.assert_inside(seen["boxOk"], seen["viewport"], "OK")
-                    self.assertEqual(seen["boxScrolls"], scrolls)
+                    self.assertEqual(seen["boxScrolls"], scrolls, "whether the message scrolls")
                     # Centred in the viewport.
                     left, top, right, bottom = seen["box"]
                     self.assertAlmostEqual(left + right, screen.width, delta=2)
