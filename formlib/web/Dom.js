@@ -64,11 +64,21 @@ mergeInto(LibraryManager.library, {
     FIT_MARGIN: 8,
     // A form larger than the browser's window (a phone's) is shown whole, scaled down about its
     // top left corner: its places and sizes stay those of the window it stands for.
+    // Where the browser divides lengths, the scale follows the viewport within the layout itself:
+    // a turned phone never has the form wider than its screen for a moment, which would leave
+    // its browser zoomed out over a wider page. Elsewhere every resize works it out again.
     fit: function(form) {
       if (!form.flSize) return;
+      var width = form.flSize[0], height = form.flSize[1];
+      var byLayout = 'scale(max(0.1, min(1, (100vw - ' + FL.FIT_MARGIN + 'px) / ' + width +
+                     'px, (100vh - ' + FL.FIT_MARGIN + 'px) / ' + height + 'px)))';
+      if (CSS.supports('transform', byLayout)) {
+        form.style.transform = byLayout;
+        return;
+      }
       var view = document.documentElement;
-      var scale = Math.min(1, (view.clientWidth - FL.FIT_MARGIN) / form.flSize[0],
-                           (view.clientHeight - FL.FIT_MARGIN) / form.flSize[1]);
+      var scale = Math.min(1, (view.clientWidth - FL.FIT_MARGIN) / width,
+                           (view.clientHeight - FL.FIT_MARGIN) / height);
       form.style.transform = scale < 1 ? 'scale(' + Math.max(scale, 0.1) + ')' : '';
     },
   },

@@ -469,16 +469,16 @@ class Fallback(PageCase):
 # A screen as the browser emulates it: CSS pixels, device pixels per CSS pixel, a phone's or
 # tablet's browser (mobile), a touch screen.
 Screen = collections.namedtuple("Screen", "name width height scale mobile touch")
-SCREENS = [
-    Screen("phone 360x740", 360, 740, 2, True, True),
-    Screen("phone 390x844", 390, 844, 3, True, True),
-    Screen("phone landscape 740x360", 740, 360, 3, True, True),
-    Screen("tablet 768x1024", 768, 1024, 2, True, True),
-    Screen("desktop 1280x800", 1280, 800, 1, False, False),
-    # A desktop browser zoomed to 200 %: half the CSS pixels, twice the device pixels each.
-    Screen("desktop 1280x800 at 200 %", 640, 400, 2, False, False),
-]
-DESKTOP = SCREENS[4]
+PHONE = Screen("phone 360x740", 360, 740, 2, True, True)
+TALL_PHONE = Screen("phone 390x844", 390, 844, 3, True, True)
+LANDSCAPE = Screen("phone landscape 740x360", 740, 360, 3, True, True)
+# Too short for the window: shrunk to the screen's height.
+SHORT_LANDSCAPE = Screen("small phone landscape 640x300", 640, 300, 2, True, True)
+TABLET = Screen("tablet 768x1024", 768, 1024, 2, True, True)
+DESKTOP = Screen("desktop 1280x800", 1280, 800, 1, False, False)
+# A desktop browser zoomed to 200 %: half the CSS pixels, twice the device pixels each.
+ZOOMED = Screen("desktop 1280x800 at 200 %", 640, 400, 2, False, False)
+SCREENS = [PHONE, TALL_PHONE, LANDSCAPE, SHORT_LANDSCAPE, TABLET, DESKTOP, ZOOMED]
 WINDOW_SIZE = [492, 326]  # the form's outer size, in its own pixels
 
 # Where the window, its controls, the message box and the credits stand in the viewport.
@@ -558,14 +558,41 @@ class Screens(ScreenCase):
                 self.assert_inside(seen["credits"], seen["viewport"], "credits")
 
     def test_turning_the_screen_fits_the_window_again(self):
-        phone, landscape = SCREENS[0], SCREENS[2]
-        self.open_on(phone)
-        for screen in (landscape, phone, DESKTOP, phone):
+        self.open_on(PHONE)
+        for screen in (LANDSCAPE, PHONE, DESKTOP, SHORT_LANDSCAPE, PHONE):
             with self.subTest(screen=screen.name):
                 self.browser.set_screen(screen)
                 WebDriverWait(self.browser.driver, TIMEOUT).until(
                     lambda driver: self.geometry()["viewport"] == [screen.width, screen.height])
+                # The browser reports the resize before its next frame.
+                self.browser.driver.execute_async_script(
+                    "requestAnimationFrame(() => requestAnimationFrame(arguments[0]));")
                 self.assert_window_whole(screen)
+
+    def test_without_division_of_lengths(self):
+        # A browser that cannot divide lengths in CSS: the page works the scale out itself, on
+        # opening and on every resize of a desktop's window.
+        driver = self.browser.driver
+        script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "const supports = CSS.supports;"
+                      "CSS.supports = (...query) => !/\\/ *[0-9]+px/.test(query.join(' ')) &&"
+                      "                             supports.apply(CSS, query);"})
+        self.addCleanup(driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        {"identifier": script["identifier"]})
+        small_window = Screen("desktop window 420x300", 420, 300, 1, False, False)
+        for screen in (PHONE, SHORT_LANDSCAPE, ZOOMED, small_window):
+            with self.subTest(screen=screen.name):
+                self.open_on(screen)
+                self.assertNotIn("px", self.browser.script(
+                    "return document.querySelector('[role=dialog]').style.transform"))
+                self.assert_window_whole(screen)
+        self.browser.set_screen(small_window)
+        WebDriverWait(driver, TIMEOUT).until(
+            lambda driver: self.geometry()["viewport"] == [small_window.width, small_window.height])
+        driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(arguments[0]));")
+        with self.subTest(screen="resized to " + small_window.name):
+            self.assert_window_whole(small_window)
 
     def test_taps_count_and_place_the_caret(self):
         for screen in (s for s in SCREENS if s.touch):
@@ -588,7 +615,7 @@ class Screens(ScreenCase):
     def test_the_error_box_fits_the_screen(self):
         # A text whose message runs past a phone's height, but not past a tablet's.
         long_text = "9" * 3000
-        roomy = (SCREENS[3], DESKTOP)
+        roomy = (TABLET, DESKTOP)
         page = self.browser
         page.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -613,7 +640,7 @@ class Screens(ScreenCase):
                     self.assertAlmostEqual(top + bottom, screen.height, delta=2)
 
     def test_number_keypad_and_no_corrections_on_n_and_m(self):
-        page = self.open_on(SCREENS[1])
+        page = self.open_on(TALL_PHONE)
         for name in (N_FIELD, M_FIELD):
             with self.subTest(field=name):
                 attributes = page.script(
@@ -736,7 +763,7 @@ class Audit(ScreenCase):
             page.label("N="), page.label("M="), page.field(N_FIELD), page.field(M_FIELD)))
 
     def test_only_the_stored_colours_fail(self):
-        for screen in (DESKTOP, SCREENS[1]):
+        for screen in (DESKTOP, TALL_PHONE):
             with self.subTest(screen=screen.name):
                 self.open_on(screen)
                 found = self.axe()
