@@ -744,6 +744,8 @@ class Audit(ScreenCase):
 
     def axe(self):
         """The violations as {rule: [element id, ...]}."""
+        if not os.path.exists(AXE_SCRIPT):
+            self.fail("axe-core is missing: run scripts/install-deps.sh --tests")
         with open(AXE_SCRIPT, encoding="utf-8") as f:
             self.browser.script(f.read())
         return self.browser.driver.execute_async_script("""
