@@ -19,6 +19,9 @@ if [[ "${1:-}" == "--tests" ]]; then
   # page's font subset is cut from Cantarell.
   packages+=(emscripten nodejs chromium chromium-driver python3-selenium python3-fonttools
              python3-brotli)
+  # npm, for the accessibility checks that the page's tests load from the npm registry (Debian
+  # has no axe-core); a node that brings its own npm needs no other.
+  command -v npm >/dev/null || packages+=(npm)
   # WebDriver reaches the browser at the name localhost, which a machine without /etc/hosts
   # resolves only through this.
   packages+=(libnss-myhostname)
@@ -45,7 +48,20 @@ for package in "${packages[@]}"; do
   dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$package" 2>/dev/null |
     grep -Eqx "$wanted" || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# The page's tests run axe-core inside the page, at the version that tests/web/package-lock.json
+# pins.
+install_page_test_modules() {
+  [[ "${1:-}" == "--tests" ]] || return 0
+  local folder
+  folder="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+  [[ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ]] && return 0
+  echo "Installing the page tests' npm packages (tests/web/package-lock.json)"
+  npm ci --prefix "$folder" --ignore-scripts --no-audit --no-fund
+}
+if [[ ${#missing[@]} -eq 0 ]]; then
+  install_page_test_modules "${1:-}"
+  exit 0
+fi
 
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
@@ -62,3 +78,4 @@ fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
   apt-get install -y --no-install-recommends "${missing[@]}"
+install_page_test_modules "${1:-}"

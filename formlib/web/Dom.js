@@ -60,11 +60,36 @@ mergeInto(LibraryManager.library, {
     report: function(control, event, key, modifiers) {
       return _formlib_control_event(control.flPeer, event, key, modifiers) !== 0;
     },
+    // Room kept free around a form that the browser's window shows scaled down.
+    FIT_MARGIN: 8,
+    // A form larger than the browser's window (a phone's) is shown whole, scaled down about its
+    // top left corner: its places and sizes stay those of the window it stands for.
+    // Where the browser divides lengths, the scale follows the viewport within the layout itself:
+    // a turned phone never has the form wider than its screen for a moment, which would leave
+    // its browser zoomed out over a wider page. Elsewhere every resize works it out again.
+    fit: function(form) {
+      if (!form.flSize) return;
+      var width = form.flSize[0], height = form.flSize[1];
+      var byLayout = 'scale(max(0.1, min(1, (100vw - ' + FL.FIT_MARGIN + 'px) / ' + width +
+                     'px, (100vh - ' + FL.FIT_MARGIN + 'px) / ' + height + 'px)))';
+      if (CSS.supports('transform', byLayout)) {
+        form.style.transform = byLayout;
+        return;
+      }
+      var view = document.documentElement;
+      var scale = Math.min(1, (view.clientWidth - FL.FIT_MARGIN) / width,
+                           (view.clientHeight - FL.FIT_MARGIN) / height);
+      form.style.transform = scale < 1 ? 'scale(' + Math.max(scale, 0.1) + ')' : '';
+    },
   },
 
   formlib_form_create__deps: ['$FL'],
   formlib_form_create: function(peer) {
     FL.listenOnce();
+    // A turned phone or a resized window fits the forms again.
+    if (FL.forms.length === 0) {
+      window.addEventListener('resize', function() { FL.forms.forEach(FL.fit); });
+    }
     var form = document.createElement('div');
     var handle = FL.add(form);
     FL.forms.push(form);
@@ -107,6 +132,8 @@ mergeInto(LibraryManager.library, {
     style.top = 'min(' + top + 'px, max(0px, 100vh - ' + height + 'px))';
     style.width = width + 'px';
     style.height = height + 'px';
+    FL.nodes[form].flSize = [width, height];
+    FL.fit(FL.nodes[form]);
   },
   formlib_form_set_color__deps: ['$FL'],
   formlib_form_set_color: function(form, color) {
@@ -164,8 +191,15 @@ mergeInto(LibraryManager.library, {
     } else {
       if (kind === 1) {
         control.type = 'text';
+        // The fields hold whole numbers: a phone offers its number keys, and any text can still
+        // be typed or pasted (a sign, "$" of a hexadecimal number). Nothing corrects, completes
+        // or capitalises it.
+        control.inputMode = 'numeric';
         control.autocomplete = 'off';
         control.spellcheck = false;
+        control.autocapitalize = 'off';
+        control.setAttribute('autocorrect', 'off');
+        control.setAttribute('writingsuggestions', 'false');
         control.addEventListener('input', function() { FL.report(control, FL.INPUT, 0, 0); });
         // What is pasted keeps only its first line, as on the desktop (the browser would join
         // the lines).

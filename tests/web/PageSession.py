@@ -58,6 +58,14 @@ class Browser:
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
 
+    def set_screen(self, screen):
+        """A phone, tablet or desktop screen as the browser emulates it, touch included."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": screen.width, "height": screen.height, "deviceScaleFactor": screen.scale,
+            "mobile": screen.mobile})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
+            "enabled": screen.touch, "maxTouchPoints": 5 if screen.touch else 1})
+
     def close(self):
         self.driver.quit()
 
@@ -118,6 +126,14 @@ class Browser:
     def click(self, element):
         ActionChains(self.driver).click(element).perform()
 
+    def tap(self, element):
+        """A finger's tap on the middle of the element, as a touch screen reports it."""
+        x, y = self.script("const box = arguments[0].getBoundingClientRect();"
+                           "return [box.left + box.width / 2, box.top + box.height / 2];", element)
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+
     def click_at(self, x, y):
         """Clicks the page at a point of the viewport."""
         actions = ActionBuilder(self.driver)
@@ -168,3 +184,8 @@ class Browser:
 
 def page_path():
     return os.path.abspath(os.environ["SURIETTIVE_PAGE"])
+
+
+def site_path():
+    """The folder of the installable site: the page as index.html, its manifest and worker."""
+    return os.path.join(os.path.dirname(page_path()), "site")

@@ -2,14 +2,26 @@
 """The page as a user meets it, one group of cases a run: python3 PageTest.py GROUP, with the
 page's path in SURIETTIVE_PAGE. Each group starts Chromium once and opens the page afresh for each
 case that needs a fresh window."""
+import collections
+import json
 import os
+import shutil
+import struct
 import sys
+import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from PageSession import M_FIELD, N_FIELD, RESULT_FIELD, Browser, PageServer, page_path
+from selenium.webdriver.support.ui import WebDriverWait
+
+from PageSession import (M_FIELD, N_FIELD, RESULT_FIELD, TIMEOUT, Browser, PageServer, page_path,
+                         site_path)
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shell",
+                                "web"))
+import MakeSite  # noqa: E402  (the site's own writer, to publish a new version of it)
 
 PAGE_NAME = "suriettive.html"
 CAPTION = "FUNZIONI SURIETTIVE"
@@ -471,6 +483,386 @@ class Fallback(PageCase):
         driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
         driver.get(self.url())
         self.assertIn("JavaScript", driver.find_element(By.TAG_NAME, "body").text)
+
+
+# A screen as the browser emulates it: CSS pixels, device pixels per CSS pixel, a phone's or
+# tablet's browser (mobile), a touch screen.
+Screen = collections.namedtuple("Screen", "name width height scale mobile touch")
+PHONE = Screen("phone 360x740", 360, 740, 2, True, True)
+TALL_PHONE = Screen("phone 390x844", 390, 844, 3, True, True)
+LANDSCAPE = Screen("phone landscape 740x360", 740, 360, 3, True, True)
+# Too short for the window: shrunk to the screen's height.
+SHORT_LANDSCAPE = Screen("small phone landscape 640x300", 640, 300, 2, True, True)
+TABLET = Screen("tablet 768x1024", 768, 1024, 2, True, True)
+DESKTOP = Screen("desktop 1280x800", 1280, 800, 1, False, False)
+# A desktop browser zoomed to 200 %: half the CSS pixels, twice the device pixels each.
+ZOOMED = Screen("desktop 1280x800 at 200 %", 640, 400, 2, False, False)
+SCREENS = [PHONE, TALL_PHONE, LANDSCAPE, SHORT_LANDSCAPE, TABLET, DESKTOP, ZOOMED]
+WINDOW_SIZE = [492, 326]  # the form's outer size, in its own pixels
+
+# Where the window, its controls, the message box and the credits stand in the viewport.
+GEOMETRY = """
+const view = document.documentElement;
+const rect = (element) => {
+  const box = element.getBoundingClientRect();
+  return [box.left, box.top, box.right, box.bottom];
+};
+const form = document.querySelector('[role=dialog]');
+const box = document.querySelector('dialog[open]');
+const body = box && box.querySelector('.fl-box-body');
+const summary = document.querySelector('footer summary');
+const controls = [...form.querySelectorAll('input, button, label')].filter(
+    (control) => control.offsetParent !== null);
+return {
+  viewport: [view.clientWidth, view.clientHeight],
+  sideways: view.scrollWidth > view.clientWidth,
+  form: rect(form),
+  formWidth: form.getBoundingClientRect().width,
+  // Each control's name whose middle shows something else (another control, the credits).
+  covered: controls.filter((control) => {
+    const box = control.getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return hit !== control && !(hit && control.contains(hit));
+  }).map((control) => control.getAttribute('aria-label') || control.textContent),
+  box: box && rect(box),
+  boxOk: box && rect(box.querySelector('button')),
+  boxScrolls: body !== null && body.scrollHeight > body.clientHeight,
+  credits: rect(summary),
+  creditsPixels: parseFloat(getComputedStyle(summary).fontSize),
+  creditsLandmark: summary.closest('footer, [role=contentinfo]') !== null,
+};
+"""
+
+
+class ScreenCase(PageCase):
+    def open_on(self, screen):
+        self.browser.set_screen(screen)
+        self.addCleanup(self.browser.set_screen, DESKTOP)
+        return self.open()
+
+    def geometry(self):
+        return self.browser.script(GEOMETRY)
+
+    def assert_inside(self, rect, viewport, what):
+        left, top, right, bottom = rect
+        self.assertTrue(left >= 0 and top >= 0 and right <= viewport[0] + 0.01 and
+                        bottom <= viewport[1] + 0.01, "%s %s outside %s" % (what, rect, viewport))
+
+    def assert_window_whole(self, screen):
+        seen = self.geometry()
+        self.assertEqual(seen["viewport"], [screen.width, screen.height])
+        self.assertFalse(seen["sideways"], "the page scrolls sideways")
+        self.assert_inside(seen["form"], seen["viewport"], "window")
+        self.assertEqual(seen["covered"], [])
+        # Shrunk only where it does not fit; then it fills the screen's narrower side.
+        fits = screen.width >= WINDOW_SIZE[0] + 8 and screen.height >= WINDOW_SIZE[1] + 8
+        if fits:
+            self.assertEqual(seen["formWidth"], WINDOW_SIZE[0])
+        else:
+            self.assertGreater(seen["formWidth"], 0.75 * min(
+                screen.width, screen.height * WINDOW_SIZE[0] / WINDOW_SIZE[1]))
+        return seen
+
+
+class Screens(ScreenCase):
+    """Phones, a tablet and desktops: the whole window in view, by touch where there is one."""
+
+    def test_the_whole_window_is_in_view(self):
+        for screen in SCREENS:
+            with self.subTest(screen=screen.name):
+                self.open_on(screen)
+                seen = self.assert_window_whole(screen)
+                self.assertGreaterEqual(seen["creditsPixels"], 12)
+                self.assertTrue(seen["creditsLandmark"], "credits outside a landmark")
+                self.assert_inside(seen["credits"], seen["viewport"], "credits")
+
+    def test_turning_the_screen_fits_the_window_again(self):
+        self.open_on(PHONE)
+        for screen in (LANDSCAPE, PHONE, DESKTOP, SHORT_LANDSCAPE, PHONE):
+            with self.subTest(screen=screen.name):
+                self.browser.set_screen(screen)
+                WebDriverWait(self.browser.driver, TIMEOUT).until(
+                    lambda driver: self.geometry()["viewport"] == [screen.width, screen.height])
+                # The browser reports the resize before its next frame.
+                self.browser.driver.execute_async_script(
+                    "requestAnimationFrame(() => requestAnimationFrame(arguments[0]));")
+                self.assert_window_whole(screen)
+
+    def test_without_division_of_lengths(self):
+        # A browser that cannot divide lengths in CSS: the page works the scale out itself, on
+        # opening and on every resize of a desktop's window.
+        driver = self.browser.driver
+        script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "const supports = CSS.supports;"
+                      "CSS.supports = (...query) => !/\\/ *[0-9]+px/.test(query.join(' ')) &&"
+                      "                             supports.apply(CSS, query);"})
+        self.addCleanup(driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        {"identifier": script["identifier"]})
+        small_window = Screen("desktop window 420x300", 420, 300, 1, False, False)
+        for screen in (PHONE, SHORT_LANDSCAPE, ZOOMED, small_window):
+            with self.subTest(screen=screen.name):
+                self.open_on(screen)
+                self.assertNotIn("px", self.browser.script(
+                    "return document.querySelector('[role=dialog]').style.transform"))
+                self.assert_window_whole(screen)
+        self.browser.set_screen(small_window)
+        WebDriverWait(driver, TIMEOUT).until(
+            lambda driver: self.geometry()["viewport"] == [small_window.width, small_window.height])
+        driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(arguments[0]));")
+        with self.subTest(screen="resized to " + small_window.name):
+            self.assert_window_whole(small_window)
+
+    def test_taps_count_and_place_the_caret(self):
+        for screen in (s for s in SCREENS if s.touch):
+            with self.subTest(screen=screen.name):
+                page = self.open_on(screen)
+                page.tap(page.field(N_FIELD))
+                page.keys("3")
+                page.tap(page.field(M_FIELD))
+                self.assertEqual(page.focused_name(), M_FIELD)
+                page.keys("2")
+                page.tap(page.button("CONTEGGIA"))
+                self.assertEqual(page.result(), "6")
+                # A tap is a click: the field keeps its text unselected, the caret where the
+                # finger was.
+                page.tap(page.field(N_FIELD))
+                self.assertEqual(page.script(
+                    "const f = document.activeElement; return f.selectionEnd - f.selectionStart;"),
+                    0)
+
+    def test_the_error_box_fits_the_screen(self):
+        # A text whose message runs past a phone's height, but not past a tablet's.
+        long_text = "9" * 3000
+        roomy = (TABLET, DESKTOP)
+        page = self.browser
+        page.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        for screen in SCREENS:
+            for n, scrolls in (("", False), (long_text, screen not in roomy)):
+                with self.subTest(screen=screen.name, long=bool(n)):
+                    self.open_on(screen)
+                    page.driver.execute_async_script(
+                        "navigator.clipboard.writeText(arguments[0]).then(arguments[1]);", n)
+                    page.fill(N_FIELD, "")
+                    page.paste()
+                    page.fill(M_FIELD, "2")
+                    page.click(page.button("CONTEGGIA"))
+                    self.assertIsNotNone(page.box())
+                    seen = self.geometry()
+                    self.assert_inside(seen["box"], seen["viewport"], "box")
+                    self.assert_inside(seen["boxOk"], seen["viewport"], "OK")
+                    self.assertEqual(seen["boxScrolls"], scrolls, "whether the message scrolls")
+                    # Centred in the viewport.
+                    left, top, right, bottom = seen["box"]
+                    self.assertAlmostEqual(left + right, screen.width, delta=2)
+                    self.assertAlmostEqual(top + bottom, screen.height, delta=2)
+
+    def test_number_keypad_and_no_corrections_on_n_and_m(self):
+        page = self.open_on(TALL_PHONE)
+        for name in (N_FIELD, M_FIELD):
+            with self.subTest(field=name):
+                attributes = page.script(
+                    "const f = arguments[0];"
+                    "return ['inputmode', 'autocomplete', 'autocapitalize', 'autocorrect',"
+                    "        'spellcheck'].map((name) => f.getAttribute(name));",
+                    page.field(name))
+                self.assertEqual(attributes, ["numeric", "off", "off", "off", "false"])
+        # The keypad is a hint: a hexadecimal text and a sign are still typed.
+        page.count("$3", "+2")
+        self.assertEqual(page.result(), "6")
+
+
+class InstalledApp(PageCase):
+    """The site of build-web/site as an installed app meets it: installable, and offline."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder)
+        shutil.copytree(site_path(), self.folder, dirs_exist_ok=True)
+        self.site = PageServer(self.folder)
+        self.addCleanup(self.site.close)
+        self.addCleanup(self.browser.driver.execute_cdp_cmd, "Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        self.addCleanup(self.browser.driver.execute_cdp_cmd, "Storage.clearDataForOrigin", {
+            "origin": self.site.url("")[:-1], "storageTypes": "all"})
+
+    def open_site(self):
+        """Opens the site and waits until its service worker holds the page."""
+        page = self.browser
+        page.open(self.site.url(""))
+        page.driver.execute_async_script(
+            "navigator.serviceWorker.ready.then(() => arguments[0]());")
+        return page
+
+    def caches(self):
+        return self.browser.driver.execute_async_script(
+            "caches.keys().then(arguments[0]);")
+
+    def test_manifest_and_icons(self):
+        with open(os.path.join(self.folder, "manifest.webmanifest"), encoding="utf-8") as f:
+            manifest = json.load(f)
+        self.assertEqual([manifest[key] for key in ("name", "lang", "display", "start_url")],
+                         ["Funzioni suriettive", "it", "standalone", "./"])
+        self.assertTrue(manifest["short_name"] and manifest["theme_color"] and
+                        manifest["background_color"])
+        icons = {(icon["sizes"], icon.get("purpose", "any")) for icon in manifest["icons"]}
+        self.assertEqual(icons, {("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")})
+        # Each icon is a PNG of the size that the manifest gives.
+        for icon in manifest["icons"] + [{"src": "icons/apple-touch-icon.png",
+                                          "sizes": "180x180"}]:
+            with self.subTest(icon=icon["src"]):
+                with open(os.path.join(self.folder, icon["src"]), "rb") as f:
+                    header = f.read(24)
+                self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
+                self.assertEqual("%dx%d" % struct.unpack(">II", header[16:24]), icon["sizes"])
+
+    def test_installable(self):
+        page = self.open_site()
+        self.assertEqual(page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
+        self.assertEqual(page.script(
+            "return [document.querySelector('meta[name=theme-color]').content,"
+            "        document.querySelector('link[rel=apple-touch-icon]').getAttribute('href')]"),
+            ["#35527a", "icons/apple-touch-icon.png"])
+
+    def test_counts_offline_once_visited(self):
+        page = self.open_site()
+        self.site.close()
+        page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
+        page.driver.refresh()
+        page.wait_for_form()
+        page.count("3", "2")
+        self.assertEqual(page.result(), "6")
+
+    def test_a_new_version_replaces_the_cached_one(self):
+        page = self.open_site()
+        old = self.caches()
+        with open(page_path(), encoding="utf-8") as f:
+            newer = f.read().replace("</title>", "</title>\n<!-- a newer version -->", 1)
+        newer_page = os.path.join(self.folder, "newer.html")
+        with open(newer_page, "w", encoding="utf-8") as f:
+            f.write(newer)
+        MakeSite.main(newer_page, os.path.join(site_path(), "icons"), self.folder)
+        # The next visit finds the new worker, which keeps the new version in place of the old.
+        page.open(self.site.url(""))
+        WebDriverWait(page.driver, TIMEOUT).until(
+            lambda driver: len(self.caches()) == 1 and self.caches() != old)
+        cached = page.driver.execute_async_script(
+            "caches.match('./').then((hit) => hit.text()).then(arguments[0]);")
+        self.assertTrue("a newer version" in cached, "the cache keeps the old page")
+
+
+AXE_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core",
+                          "axe.min.js")
+
+
+class Audit(ScreenCase):
+    """axe-core's checks inside the page find only what the window's stored colours cause."""
+
+    def axe(self):
+        """The violations as {rule: [element id, ...]}."""
+        if not os.path.exists(AXE_SCRIPT):
+            self.fail("axe-core is missing: run scripts/install-deps.sh --tests")
+        with open(AXE_SCRIPT, encoding="utf-8") as f:
+            self.browser.script(f.read())
+        return self.browser.driver.execute_async_script("""
+            const done = arguments[0];
+            axe.run(document, {resultTypes: ['violations']}).then((results) => {
+              const found = {};
+              for (const rule of results.violations) {
+                found[rule.id] = rule.nodes.map((node) => node.target.join(' '));
+              }
+              done(found);
+            });""")
+
+    def stored_colours(self):
+        """Red on lime: the N= and M= labels and their fields, as ids."""
+        page = self.browser
+        return sorted("#" + element.get_attribute("id") for element in (
+            page.label("N="), page.label("M="), page.field(N_FIELD), page.field(M_FIELD)))
+
+    def test_only_the_stored_colours_fail(self):
+        for screen in (DESKTOP, TALL_PHONE):
+            with self.subTest(screen=screen.name):
+                self.open_on(screen)
+                found = self.axe()
+                self.assertEqual(sorted(found.get("color-contrast", [])), self.stored_colours())
+                self.assertEqual(sorted(found), ["color-contrast"])
+
+    def test_error_box_and_end(self):
+        page = self.open()
+        page.click(page.button("CONTEGGIA"))
+        self.assertIsNotNone(page.box())
+        self.assertEqual(self.axe(), {})
+        page.dismiss_box()
+        page.click(page.button("Esci"))
+        self.assertEqual(self.axe(), {})
+        # The notice that the program has ended is a landmark with its heading.
+        self.assertEqual(page.script(
+            "const heading = document.querySelector('h1:not(.unseen)');"
+            "return [heading.textContent, heading.closest('main, section[aria-labelledby]') !== null,"
+            "        heading.checkVisibility()];"),
+            ["Il programma è terminato.", True, True])
+
+    def test_page_is_described(self):
+        page = self.open()
+        self.assertTrue(page.script(
+            "return document.querySelector('meta[name=description]').content.length > 50"))
+
+    def test_stop_icon_in_forced_colours(self):
+        page = self.open()
+        page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "forced-colors", "value": "active"}]})
+        self.addCleanup(page.driver.execute_cdp_cmd, "Emulation.setEmulatedMedia",
+                        {"features": []})
+        self.assertTrue(page.script("return matchMedia('(forced-colors: active)').matches"))
+        page.click(page.button("CONTEGGIA"))
+        box = page.script("const b = document.querySelector('dialog[open] .fl-box-icon')"
+                          "    .getBoundingClientRect();"
+                          "return {x: b.left, y: b.top, width: b.width, height: b.height, scale: 1};")
+        shot = page.driver.execute_cdp_cmd("Page.captureScreenshot", {"clip": box})["data"]
+        # The share of the icon's pixels that are red, and of those that are white (the cross).
+        red, white = page.driver.execute_async_script("""
+            const [data, done] = arguments;
+            const image = new Image();
+            image.onload = () => {
+              const canvas = document.createElement('canvas');
+              canvas.width = image.width;
+              canvas.height = image.height;
+              const context = canvas.getContext('2d');
+              context.drawImage(image, 0, 0);
+              const pixels = context.getImageData(0, 0, image.width, image.height).data;
+              let red = 0, white = 0;
+              for (let i = 0; i < pixels.length; i += 4) {
+                const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
+                if (r > 150 && g < 110 && b < 110) ++red;
+                if (r > 230 && g > 230 && b > 230) ++white;
+              }
+              done([red / (pixels.length / 4), white / (pixels.length / 4)]);
+            };
+            image.src = 'data:image/png;base64,' + data;""", shot)
+        self.assertGreater(red, 0.3)
+        self.assertGreater(white, 0.05)
+
+
+class SingleFile(PageCase):
+    """The one file, wherever it is opened, brings no manifest and starts no service worker."""
+
+    def test_no_worker_and_no_missing_files(self):
+        for served in (False, True):
+            with self.subTest(served=served):
+                self.served = served
+                page = self.open()
+                self.assertEqual(page.script(
+                    "return [document.querySelector('link[rel=manifest]'),"
+                    "        navigator.serviceWorker ? navigator.serviceWorker.controller : null]"),
+                    [None, None])
+                errors = [entry for entry in page.driver.get_log("browser")
+                          if entry["level"] == "SEVERE"]
+                self.assertEqual(errors, [])
+
 
 
 if __name__ == "__main__":
