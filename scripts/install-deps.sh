@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (and, with --tests, testing; with --package,
-# packaging for Debian; with --windows-package, packing for Windows) needs. Safe to run again: it installs only what is missing, through sudo when not
-# run as root.
+# packaging for Debian; with --windows-package, packing for Windows) needs, and with --tests the
+# page tests' npm packages. Safe to run again: it installs only what is missing, through sudo when
+# not run as root.
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev fonts-cantarell)
