@@ -8,18 +8,11 @@
 #include <cstdio>
 #include <string>
 
+#include "formlib/win32/Win32Text.h"
+
 namespace {
 
 constexpr int kCannotRun = 125;
-
-std::string Utf8(const std::wstring& text) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), length,
-                      nullptr, nullptr);
-  return result;
-}
 
 // The argument quoted for the child's command line, as its C runtime splits it again.
 std::wstring Quoted(const std::wstring& argument) {

@@ -22,16 +22,9 @@
 #include <cstring>
 #include <string>
 
-namespace {
+#include "formlib/win32/Win32Text.h"
 
-std::string Utf8(const std::wstring& text) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), length,
-                      nullptr, nullptr);
-  return result;
-}
+namespace {
 
 // WM_GETTEXT itself: GetWindowTextW reads only the caption that another process's window was
 // created with, not an edit field's text.
