@@ -42,6 +42,38 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
   return quotientHigh * kDigit + quotientLow;
 }
 
+// a * b in two halves.
+struct WideProduct {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+// From four products of 32-bit halves, which every machine multiplies in one instruction.
+inline WideProduct MultiplyByHalves(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kHalf = 0xFFFFFFFFu;
+  const std::uint64_t lowLow = (a & kHalf) * (b & kHalf);
+  const std::uint64_t lowHigh = (a & kHalf) * (b >> 32);
+  const std::uint64_t highLow = (a >> 32) * (b & kHalf);
+  const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+  // The column of 2^32: three numbers below 2^32, so no carry is lost.
+  const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kHalf) + (highLow & kHalf);
+  return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+          middle << 32 | (lowLow & kHalf)};
+}
+
+// WebAssembly has no 64 x 64 -> 128-bit multiply, and its compilers call a general 128 x 128-bit
+// routine for one: the halves, inline, are quicker there. Every other machine multiplies in
+// one instruction.
+inline WideProduct Multiply(std::uint64_t a, std::uint64_t b) {
+#if defined(__wasm__)
+  return MultiplyByHalves(a, b);
+#else
+  __extension__ using Wide = unsigned __int128;
+  const Wide product = static_cast<Wide>(a) * b;
+  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#endif
+}
+
 // For a short divisor, from 2^31 + 1 to 2^32 - 1: floor((2^96 - 1) / divisor) less 2^64, which
 // turns a division by it into a multiplication. It depends on the divisor alone, so the
 // processor can form it while the dividend is still being computed.
@@ -57,11 +89,10 @@ inline std::uint64_t ShortReciprocal(std::uint64_t divisor) {
 // correction makes it exact.
 inline std::uint64_t DivideShort(std::uint64_t x, bool below, std::uint64_t divisor,
                                  std::uint64_t reciprocal, std::uint64_t& remainder) {
-  __extension__ using Wide = unsigned __int128;
-  // x times the reciprocal with its 2^64 restored, over 2^64: 65 bits.
-  const Wide scaled = (static_cast<Wide>(x) * reciprocal >> 64) + x;
-  const auto scaledLow = static_cast<std::uint64_t>(scaled);
-  const std::uint64_t halved = scaledLow >> 1 | static_cast<std::uint64_t>(scaled >> 64) << 63;
+  // x times the reciprocal with its 2^64 restored, over 2^64: 65 bits, the 65th as a carry.
+  const std::uint64_t scaledLow = Multiply(x, reciprocal).high + x;
+  const std::uint64_t carry = scaledLow < x ? 1 : 0;
+  const std::uint64_t halved = scaledLow >> 1 | carry << 63;
   std::uint64_t quotient = below ? scaledLow : halved;
   // Taken modulo 2^64: the true value is below twice the divisor.
   remainder = (below ? x << 32 : x << 31) - quotient * divisor;
@@ -296,14 +327,14 @@ class SoftExtended {
 
   static SoftExtended MultiplyNormalized(bool negative, Unpacked x, Unpacked y) {
     // The exact product, from 2^126 to below 2^128.
-    Wide product = static_cast<Wide>(x.significand) * y.significand;
+    auto [high, low] = soft_extended::Multiply(x.significand, y.significand);
     std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
-    if ((product >> 127) == 0) {
-      product <<= 1;
+    if ((high >> 63) == 0) {
+      high = high << 1 | low >> 63;
+      low <<= 1;
       --exponent;
     }
-    return RoundPack(negative, exponent, static_cast<std::uint64_t>(product >> 64),
-                     static_cast<std::uint64_t>(product));
+    return RoundPack(negative, exponent, high, low);
   }
 
   [[gnu::noinline]] static SoftExtended Divide(SoftExtended a, SoftExtended b) {
