@@ -104,14 +104,15 @@ def main(page, loads=5):
                 pages.append(shown)
                 task_lengths.append(tasks)
                 empties.append(cold_start(base + "empty.html", base + "blank.html")[0])
-            print("from %s, navigation to the focused form, first load, mean of %d:" % (
+            print("from %s, navigation to the focused form, first load, %d pairs:" % (
                 where, len(pages)))
-            print("  page %.0f ms (each %s), empty page %.0f ms (each %s)" % (
-                statistics.mean(pages), ", ".join("%.0f" % t for t in pages),
-                statistics.mean(empties), ", ".join("%.0f" % t for t in empties)))
-            print("  the page's own share: %.0f ms (median of the pairs %.0f ms)" % (
-                statistics.mean(pages) - statistics.mean(empties),
-                statistics.median(p - e for p, e in zip(pages, empties))))
+            print("  page: median %.0f ms (each %s)" % (
+                statistics.median(pages), ", ".join("%.0f" % t for t in pages)))
+            print("  empty page: median %.0f ms (each %s)" % (
+                statistics.median(empties), ", ".join("%.0f" % t for t in empties)))
+            print("  the page's own share: median of the pairs %.0f ms, of the means %.0f ms" % (
+                statistics.median(p - e for p, e in zip(pages, empties)),
+                statistics.mean(pages) - statistics.mean(empties)))
             print("  the page's main-thread tasks until then, each load: the longest, and all "
                   "over %d ms: %s" % (LONG_TASK_MS, "; ".join(
                       "%.0f ms (%s)" % (max(tasks), ", ".join(
