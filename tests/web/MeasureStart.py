@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Measures the page's start in headless Chromium (a measurement, not a test; nothing is
-asserted): each load in a freshly started browser that has shown an empty page of the same
-origin, from navigation until the form is shown with the focus in its N field, beside an empty
-page whose script puts the focus in a field, in the same browser and the same run; and, from a
-performance trace of the whole load, every task of the page's main thread that took longer than
-50 ms before the form was shown.
+asserted): each first load in a freshly started browser, as it starts and once it has shown an
+empty page of the same origin, from navigation until the form is shown with the focus in its N
+field, beside an empty page whose script puts the focus in a field, taking turns in the same run;
+and, from a performance trace of the whole load, the page's main-thread tasks until then: the
+longest, and every one over 50 ms.
 Usage: MeasureStart.py PAGE [LOADS]"""
 import json
 import os
@@ -67,11 +67,13 @@ def main_thread_tasks(events, url):
 
 
 def cold_start(url, blank_url):
-    """One first load in a fresh browser that has already shown an empty page of the origin:
-    the time to the focused form, and the lengths of the main thread's tasks until then."""
+    """One first load in a fresh browser, which has already shown an empty page of the origin
+    when blank_url is given: the time to the focused form, and the lengths of the main thread's
+    tasks until then."""
     browser = TracedBrowser()
     try:
-        browser.driver.get(blank_url)
+        if blank_url:
+            browser.driver.get(blank_url)
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                        {"source": FIRST_FOCUS})
         browser.driver.get(url)
@@ -82,6 +84,22 @@ def cold_start(url, blank_url):
         return shown, [length for start, length in tasks if start <= shown]
     finally:
         browser.close()
+
+
+def report(case, pages, empties, task_lengths):
+    print("%s: navigation to the focused form, first load, %d pairs:" % (case, len(pages)))
+    print("  page: median %.0f ms (each %s)" % (
+        statistics.median(pages), ", ".join("%.0f" % t for t in pages)))
+    print("  empty page: median %.0f ms (each %s)" % (
+        statistics.median(empties), ", ".join("%.0f" % t for t in empties)))
+    print("  the page's own share: median of the pairs %.0f ms, of the means %.0f ms" % (
+        statistics.median(p - e for p, e in zip(pages, empties)),
+        statistics.mean(pages) - statistics.mean(empties)))
+    print("  the page's main-thread tasks until then, each load: the longest, and all over %d ms: "
+          "%s" % (LONG_TASK_MS, "; ".join(
+              "%.0f ms (%s)" % (max(tasks), ", ".join(
+                  "%.0f" % t for t in tasks if t > LONG_TASK_MS) or "none")
+              for tasks in task_lengths)))
 
 
 def main(page, loads=5):
@@ -95,29 +113,19 @@ def main(page, loads=5):
             f.write(content)
     server = PageServer(folder)
     try:
-        for where, base in (("file://", "file://" + folder + "/"),
-                            ("127.0.0.1", server.url(""))):
-            pages, empties, task_lengths = [], [], []
-            # The page and the empty page take turns, so that a busy moment falls on both alike.
-            for _ in range(int(loads)):
-                shown, tasks = cold_start(base + name, base + "blank.html")
-                pages.append(shown)
-                task_lengths.append(tasks)
-                empties.append(cold_start(base + "empty.html", base + "blank.html")[0])
-            print("from %s, navigation to the focused form, first load, %d pairs:" % (
-                where, len(pages)))
-            print("  page: median %.0f ms (each %s)" % (
-                statistics.median(pages), ", ".join("%.0f" % t for t in pages)))
-            print("  empty page: median %.0f ms (each %s)" % (
-                statistics.median(empties), ", ".join("%.0f" % t for t in empties)))
-            print("  the page's own share: median of the pairs %.0f ms, of the means %.0f ms" % (
-                statistics.median(p - e for p, e in zip(pages, empties)),
-                statistics.mean(pages) - statistics.mean(empties)))
-            print("  the page's main-thread tasks until then, each load: the longest, and all "
-                  "over %d ms: %s" % (LONG_TASK_MS, "; ".join(
-                      "%.0f ms (%s)" % (max(tasks), ", ".join(
-                          "%.0f" % t for t in tasks if t > LONG_TASK_MS) or "none")
-                      for tasks in task_lengths)))
+        for state, blank_first in (("browser just started", False), ("browser running", True)):
+            for where, base in (("file://", "file://" + folder + "/"),
+                                ("127.0.0.1", server.url(""))):
+                blank = base + "blank.html" if blank_first else None
+                pages, empties, task_lengths = [], [], []
+                # The page and the empty page take turns, so that a busy moment falls on both
+                # alike.
+                for _ in range(int(loads)):
+                    shown, tasks = cold_start(base + name, blank)
+                    pages.append(shown)
+                    task_lengths.append(tasks)
+                    empties.append(cold_start(base + "empty.html", blank)[0])
+                report("%s, from %s" % (state, where), pages, empties, task_lengths)
     finally:
         server.close()
         shutil.rmtree(folder)
