@@ -61,16 +61,16 @@ inline WideProduct MultiplyByHalves(std::uint64_t a, std::uint64_t b) {
           middle << 32 | (lowLow & kHalf)};
 }
 
-// WebAssembly has no 64 x 64 -> 128-bit multiply, and its compilers call a general 128 x 128-bit
-// routine for one: the halves, inline, are quicker there. Every other machine multiplies in
-// one instruction.
-inline WideProduct Multiply(std::uint64_t a, std::uint64_t b) {
+// a * b, exact. WebAssembly has no 64 x 64 -> 128-bit multiply, and its compilers call a general
+// 128 x 128-bit routine for one: the halves, inline, are quicker there. Every other machine
+// multiplies in one instruction.
+__extension__ typedef unsigned __int128 Wide;
+inline Wide Product(std::uint64_t a, std::uint64_t b) {
 #if defined(__wasm__)
-  return MultiplyByHalves(a, b);
+  const WideProduct product = MultiplyByHalves(a, b);
+  return static_cast<Wide>(product.high) << 64 | product.low;
 #else
-  __extension__ using Wide = unsigned __int128;
-  const Wide product = static_cast<Wide>(a) * b;
-  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+  return static_cast<Wide>(a) * b;
 #endif
 }
 
@@ -89,10 +89,10 @@ inline std::uint64_t ShortReciprocal(std::uint64_t divisor) {
 // correction makes it exact.
 inline std::uint64_t DivideShort(std::uint64_t x, bool below, std::uint64_t divisor,
                                  std::uint64_t reciprocal, std::uint64_t& remainder) {
-  // x times the reciprocal with its 2^64 restored, over 2^64: 65 bits, the 65th as a carry.
-  const std::uint64_t scaledLow = Multiply(x, reciprocal).high + x;
-  const std::uint64_t carry = scaledLow < x ? 1 : 0;
-  const std::uint64_t halved = scaledLow >> 1 | carry << 63;
+  // x times the reciprocal with its 2^64 restored, over 2^64: 65 bits.
+  const Wide scaled = (Product(x, reciprocal) >> 64) + x;
+  const auto scaledLow = static_cast<std::uint64_t>(scaled);
+  const std::uint64_t halved = scaledLow >> 1 | static_cast<std::uint64_t>(scaled >> 64) << 63;
   std::uint64_t quotient = below ? scaledLow : halved;
   // Taken modulo 2^64: the true value is below twice the divisor.
   remainder = (below ? x << 32 : x << 31) - quotient * divisor;
@@ -327,14 +327,14 @@ class SoftExtended {
 
   static SoftExtended MultiplyNormalized(bool negative, Unpacked x, Unpacked y) {
     // The exact product, from 2^126 to below 2^128.
-    auto [high, low] = soft_extended::Multiply(x.significand, y.significand);
+    Wide product = soft_extended::Product(x.significand, y.significand);
     std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
-    if ((high >> 63) == 0) {
-      high = high << 1 | low >> 63;
-      low <<= 1;
+    if ((product >> 127) == 0) {
+      product <<= 1;
       --exponent;
     }
-    return RoundPack(negative, exponent, high, low);
+    return RoundPack(negative, exponent, static_cast<std::uint64_t>(product >> 64),
+                     static_cast<std::uint64_t>(product));
   }
 
   [[gnu::noinline]] static SoftExtended Divide(SoftExtended a, SoftExtended b) {
