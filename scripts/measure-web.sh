@@ -2,7 +2,11 @@
 # Measures the count alone at its longest point that runs to the end, (N, M) = (1, 16378), on the
 # software Extended compiled to WebAssembly and run under node, against the same code compiled for
 # this machine, in the same run; prints both times and how many times slower WebAssembly is.
+# With "page", measures the page instead: builds build-web/suriettive.html as test-web.sh does,
+# prints its size and gzip size, and times its start in headless Chromium against an empty page
+# (tests/web/MeasureStart.py, LOADS first loads from file:// and from 127.0.0.1 each).
 # A measurement, not a test: run it by hand on a quiet machine.
+# Usage: scripts/measure-web.sh [page [LOADS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +22,16 @@ trap 'rm -f "$log"' EXIT
 quietly() {
   "$@" >"$log" 2>&1 || { cat "$log" >&2; return 1; }
 }
+
+if [ "${1:-}" = page ]; then
+  quietly emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=ON \
+    -DBUILD_TESTING=ON -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_WERROR=ON
+  quietly cmake --build build-web -j"$jobs" --target suriettive
+  page=build-web/suriettive.html
+  echo "$page: $(stat -c %s "$page") bytes, gzip -9 $(gzip -9c "$page" | wc -c) bytes"
+  /usr/bin/python3 tests/web/MeasureStart.py "$page" "${2:-7}"
+  exit
+fi
 
 options=(-DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=OFF -DBUILD_TESTING=OFF
   -DSURIETTIVE_BENCHMARKS=ON)

@@ -42,6 +42,38 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
   return quotientHigh * kDigit + quotientLow;
 }
 
+// a * b in two halves.
+struct WideProduct {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+// From four products of 32-bit halves, which every machine multiplies in one instruction.
+inline WideProduct MultiplyByHalves(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kHalf = 0xFFFFFFFFu;
+  const std::uint64_t lowLow = (a & kHalf) * (b & kHalf);
+  const std::uint64_t lowHigh = (a & kHalf) * (b >> 32);
+  const std::uint64_t highLow = (a >> 32) * (b & kHalf);
+  const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+  // The column of 2^32: three numbers below 2^32, so no carry is lost.
+  const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kHalf) + (highLow & kHalf);
+  return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+          middle << 32 | (lowLow & kHalf)};
+}
+
+// a * b, exact. WebAssembly has no 64 x 64 -> 128-bit multiply, and its compilers call a general
+// 128 x 128-bit routine for one: the halves, inline, are quicker there. Every other machine
+// multiplies in one instruction.
+__extension__ typedef unsigned __int128 Wide;
+inline Wide Product(std::uint64_t a, std::uint64_t b) {
+#if defined(__wasm__)
+  const WideProduct product = MultiplyByHalves(a, b);
+  return static_cast<Wide>(product.high) << 64 | product.low;
+#else
+  return static_cast<Wide>(a) * b;
+#endif
+}
+
 // For a short divisor, from 2^31 + 1 to 2^32 - 1: floor((2^96 - 1) / divisor) less 2^64, which
 // turns a division by it into a multiplication. It depends on the divisor alone, so the
 // processor can form it while the dividend is still being computed.
@@ -57,9 +89,8 @@ inline std::uint64_t ShortReciprocal(std::uint64_t divisor) {
 // correction makes it exact.
 inline std::uint64_t DivideShort(std::uint64_t x, bool below, std::uint64_t divisor,
                                  std::uint64_t reciprocal, std::uint64_t& remainder) {
-  __extension__ using Wide = unsigned __int128;
   // x times the reciprocal with its 2^64 restored, over 2^64: 65 bits.
-  const Wide scaled = (static_cast<Wide>(x) * reciprocal >> 64) + x;
+  const Wide scaled = (Product(x, reciprocal) >> 64) + x;
   const auto scaledLow = static_cast<std::uint64_t>(scaled);
   const std::uint64_t halved = scaledLow >> 1 | static_cast<std::uint64_t>(scaled >> 64) << 63;
   std::uint64_t quotient = below ? scaledLow : halved;
@@ -296,7 +327,7 @@ class SoftExtended {
 
   static SoftExtended MultiplyNormalized(bool negative, Unpacked x, Unpacked y) {
     // The exact product, from 2^126 to below 2^128.
-    Wide product = static_cast<Wide>(x.significand) * y.significand;
+    Wide product = soft_extended::Product(x.significand, y.significand);
     std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
     if ((product >> 127) == 0) {
       product <<= 1;

@@ -403,3 +403,33 @@ TEST(SoftExtendedDifferential, ShortQuotient) {
   }
   EXPECT_EQ(mismatches, 0);
 }
+
+// The product by 32-bit halves, which WebAssembly uses, against the compiler's 128-bit product:
+// the operands where a carry crosses each half, then random ones.
+TEST(SoftExtendedDifferential, ProductByHalves) {
+  const std::uint64_t edges[] = {0,
+                                 1,
+                                 0xFFFFFFFFu,
+                                 std::uint64_t{1} << 32,
+                                 kIntegerBit,
+                                 ~std::uint64_t{0},
+                                 ~std::uint64_t{0} << 32 | 1};
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> operands;
+  for (const std::uint64_t a : edges) {
+    for (const std::uint64_t b : edges) operands.emplace_back(a, b);
+  }
+  std::mt19937_64 random(64);
+  for (int sample = 0; sample < kSamples; ++sample) operands.emplace_back(random(), random());
+  int mismatches = 0;
+  for (const auto& [a, b] : operands) {
+    __extension__ using Wide = unsigned __int128;
+    const Wide product = static_cast<Wide>(a) * b;
+    const soft_extended::WideProduct halves = soft_extended::MultiplyByHalves(a, b);
+    if ((halves.high != static_cast<std::uint64_t>(product >> 64) ||
+         halves.low != static_cast<std::uint64_t>(product)) &&
+        ++mismatches <= 10) {
+      ADD_FAILURE() << std::hex << a << " * " << b << ": " << halves.high << ":" << halves.low;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}

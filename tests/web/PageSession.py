@@ -45,13 +45,16 @@ class Browser:
     """One headless Chromium for a group of cases, with the page's language and a viewport."""
 
     def __init__(self, language="en-US", width=1024, height=768):
+        self.driver = webdriver.Chrome(options=self.options(language))
+        self.set_viewport(width, height)
+
+    def options(self, language):
         options = Options()
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
                          "--disable-dev-shm-usage", "--accept-lang=" + language):
             options.add_argument(argument)
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
-        self.driver = webdriver.Chrome(options=options)
-        self.set_viewport(width, height)
+        return options
 
     def set_viewport(self, width, height):
         # --window-size is unreliable in the new headless mode.

@@ -478,6 +478,13 @@ class Fallback(PageCase):
         driver.get(self.url())
         self.assertIn("WebAssembly", driver.find_element(By.TAG_NAME, "body").text)
 
+    def test_no_decompression(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": "delete window.DecompressionStream;"})
+        driver.get(self.url())
+        self.assertIn("WebAssembly", driver.find_element(By.TAG_NAME, "body").text)
+
     def test_scripts_off(self):
         driver = self.browser.driver
         driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
