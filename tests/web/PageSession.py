@@ -85,6 +85,10 @@ class Browser:
     def script(self, source, *arguments):
         return self.driver.execute_script(source, *arguments)
 
+    def errors(self):
+        """What the browser logged as an error since it was last asked."""
+        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
     # What a person sees and uses.
     def field(self, name):
         return self.driver.find_element(By.CSS_SELECTOR, 'input[aria-label="%s"]' % name)

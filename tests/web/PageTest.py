@@ -447,9 +447,7 @@ class Exit(PageCase):
                 self.assertEqual(ended, [True, True])
                 # The keyboard reaches no form any more, and nothing fails.
                 page.keys(Keys.TAB, Keys.ENTER)
-                errors = [entry for entry in page.driver.get_log("browser")
-                          if entry["level"] == "SEVERE"]
-                self.assertEqual(errors, [])
+                self.assertEqual(page.errors(), [])
                 page.driver.refresh()
                 page.wait_for_form()
 
@@ -866,9 +864,7 @@ class SingleFile(PageCase):
                     "return [document.querySelector('link[rel=manifest]'),"
                     "        navigator.serviceWorker ? navigator.serviceWorker.controller : null]"),
                     [None, None])
-                errors = [entry for entry in page.driver.get_log("browser")
-                          if entry["level"] == "SEVERE"]
-                self.assertEqual(errors, [])
+                self.assertEqual(page.errors(), [])
 
 
 
