@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Measures the served site (build-web/site) with Lighthouse in headless Chromium, as a phone and as
-# a desktop, and prints its four scores and the Total Blocking Time. A measurement, not a test.
+# a desktop, and prints its four scores and the Total Blocking Time, RUNS times each (default 1),
+# taking turns. A measurement, not a test.
 # Lighthouse comes from the npm registry at the version that scripts/lighthouse/package-lock.json
 # pins, installed into scripts/lighthouse/node_modules on the first run.
-# Usage: scripts/audit-web.sh   (run scripts/install-deps.sh --tests first)
+# Usage: scripts/audit-web.sh [RUNS]   (run scripts/install-deps.sh --tests first)
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 cd "$project"
+runs=${1:-1}
 
 # emcc's own JavaScript steps need Debian's node modules (acorn).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -35,10 +37,18 @@ print(s.getsockname()[1])')
 /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site \
   >/dev/null 2>&1 &
 server=$!
-timeout 10 bash -c "until curl -sf http://127.0.0.1:$port/ >/dev/null; do sleep 0.2; done"
+/usr/bin/python3 - "$port" <<'PY'
+import sys, time, urllib.request
+for _ in range(50):
+    try:
+        urllib.request.urlopen("http://127.0.0.1:%s/" % sys.argv[1], timeout=1)
+        break
+    except OSError:
+        time.sleep(0.2)
+PY
 
 export CHROME_PATH=/usr/bin/chromium
-for form in mobile desktop; do
+for form in $(for _ in $(seq "$runs"); do echo mobile desktop; done); do
   preset=()
   [[ "$form" == desktop ]] && preset=(--preset=desktop)
   "$tools/node_modules/.bin/lighthouse" "http://127.0.0.1:$port/" "${preset[@]}" --quiet \
