@@ -396,7 +396,8 @@ class SoftExtended {
   }
 
   // A divisor significand with its low half zero, from a whole number below 2^32 such as every
-  // divisor of the count, but not a power of two: the quotient from the divisor's reciprocal.
+  // divisor of the count, but not a power of two: the quotient from the divisor's reciprocal,
+  // or on WebAssembly, which multiplies 128 bits slowly, by two 32-bit digits.
   SURIETTIVE_INLINE_ON_WASM static SoftExtended DivideByShort(bool negative, std::int32_t exponent,
                                                               std::uint64_t x,
                                                               std::uint64_t divisor) {
