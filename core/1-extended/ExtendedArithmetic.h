@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/1-extended/Extended.h"
+#include "core/1-extended/InlineOnWasm.h"
 
 namespace checked {
 
@@ -12,17 +13,17 @@ namespace checked {
 
 // The operands of the count are always finite, so a result that is not can only be an
 // overflow of the operation that produced it.
-inline Extended Finite(Extended result) {
+SURIETTIVE_INLINE_ON_WASM inline Extended Finite(Extended result) {
   if (Overflowed(result)) [[unlikely]] {
     RaiseOverflow();
   }
   return result;
 }
 
-inline Extended Multiply(Extended a, Extended b) { return Finite(a * b); }
+SURIETTIVE_INLINE_ON_WASM inline Extended Multiply(Extended a, Extended b) { return Finite(a * b); }
 
-inline Extended Divide(Extended a, Extended b) { return Finite(a / b); }
+SURIETTIVE_INLINE_ON_WASM inline Extended Divide(Extended a, Extended b) { return Finite(a / b); }
 
-inline Extended Add(Extended a, Extended b) { return Finite(a + b); }
+SURIETTIVE_INLINE_ON_WASM inline Extended Add(Extended a, Extended b) { return Finite(a + b); }
 
 }  // namespace checked

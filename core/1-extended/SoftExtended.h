@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/1-extended/InlineOnWasm.h"
+
 namespace soft_extended {
 
 // high:low divided by divisor, where high < divisor and divisor has its top bit set, so that
@@ -102,6 +104,22 @@ inline std::uint64_t DivideShort(std::uint64_t x, bool below, std::uint64_t divi
   return quotient;
 }
 
+// The same quotient and remainder as DivideShort, by long division in two 32-bit digits: two
+// 64-bit divisions, which WebAssembly has, instead of the reciprocal's two and its 128-bit product.
+inline std::uint64_t DivideShortByDigits(std::uint64_t x, bool below, std::uint64_t divisor,
+                                         std::uint64_t& remainder) {
+  // x * 2^31 is (x / 2) * 2^32 with the lowest bit of x as the top bit of the next digit.
+  const std::uint64_t high = below ? x : x >> 1;
+  const std::uint64_t next = below ? 0 : (x & 1) << 31;
+  const std::uint64_t quotientHigh = high / divisor;
+  // Below the divisor, so below 2^32: the next dividend fits 64 bits and its quotient 32.
+  const std::uint64_t rest = high - quotientHigh * divisor;
+  const std::uint64_t low = rest << 32 | next;
+  const std::uint64_t quotientLow = low / divisor;
+  remainder = low - quotientLow * divisor;
+  return quotientHigh << 32 | quotientLow;
+}
+
 }  // namespace soft_extended
 
 class SoftExtended {
@@ -138,7 +156,7 @@ class SoftExtended {
   // Each rounded once by RoundPack; an overflow gives an infinity, as on the x87 with its
   // overflow exception masked, and the checked operations catch it.
   // Two normal operands, the count's every case, take the short way inline; the rest call out.
-  friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  SURIETTIVE_INLINE_ON_WASM friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
     if (BothNormal(a, b)) [[likely]] {
       if (a.significand_ == kIntegerBit) return ScaledByPowerOfTwo(b, a);
       if (b.significand_ == kIntegerBit) return ScaledByPowerOfTwo(a, b);
@@ -146,13 +164,13 @@ class SoftExtended {
     }
     return Multiply(a, b);
   }
-  friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
+  SURIETTIVE_INLINE_ON_WASM friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
     if (BothNormal(a, b)) [[likely]] {
       return DivideNormalized(a.Negative() != b.Negative(), Unpack(a), Unpack(b));
     }
     return Divide(a, b);
   }
-  friend SoftExtended operator+(SoftExtended a, SoftExtended b) {
+  SURIETTIVE_INLINE_ON_WASM friend SoftExtended operator+(SoftExtended a, SoftExtended b) {
     if (BothNormal(a, b)) [[likely]] {
       return AddNormal(a, b);
     }
@@ -235,8 +253,9 @@ class SoftExtended {
   // significand set unless the value is a denormal or zero, rounded to 64 bits, ties to even.
   // Below the normal range the value is first shifted onto the denormal grid; a result that
   // reaches 2^16384 is an overflow and becomes an infinity.
-  static SoftExtended RoundPack(bool negative, std::int32_t exponent, std::uint64_t significand,
-                                std::uint64_t extra) {
+  SURIETTIVE_INLINE_ON_WASM static SoftExtended RoundPack(bool negative, std::int32_t exponent,
+                                                          std::uint64_t significand,
+                                                          std::uint64_t extra) {
     if (!IsNormalExponent(exponent)) [[unlikely]] {
       return exponent < 1 ? RoundPackTiny(negative, exponent, significand, extra)
                           : Infinity(negative);
@@ -317,7 +336,8 @@ class SoftExtended {
 
   // A normal x times a normal power of two, such as the sign of a term or Power's first 1: exact
   // unless the exponent leaves the normal range, where the full multiply rounds.
-  static SoftExtended ScaledByPowerOfTwo(SoftExtended x, SoftExtended power) {
+  SURIETTIVE_INLINE_ON_WASM static SoftExtended ScaledByPowerOfTwo(SoftExtended x,
+                                                                   SoftExtended power) {
     const std::int32_t exponent = x.ExponentField() + power.ExponentField() - kBias;
     if (!IsNormalExponent(exponent)) [[unlikely]] {
       return MultiplyNormalized(x.Negative() != power.Negative(), Unpack(x), Unpack(power));
@@ -325,7 +345,8 @@ class SoftExtended {
     return Packed(x.Negative() != power.Negative(), exponent, x.significand_);
   }
 
-  static SoftExtended MultiplyNormalized(bool negative, Unpacked x, Unpacked y) {
+  SURIETTIVE_INLINE_ON_WASM static SoftExtended MultiplyNormalized(bool negative, Unpacked x,
+                                                                   Unpacked y) {
     // The exact product, from 2^126 to below 2^128.
     Wide product = soft_extended::Product(x.significand, y.significand);
     std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
@@ -353,7 +374,8 @@ class SoftExtended {
     return DivideNormalized(negative, x, y);
   }
 
-  static SoftExtended DivideNormalized(bool negative, Unpacked x, Unpacked y) {
+  SURIETTIVE_INLINE_ON_WASM static SoftExtended DivideNormalized(bool negative, Unpacked x,
+                                                                 Unpacked y) {
     // A quotient from 2^63 to below 2^64, and where the remainder puts the exact one between
     // it and the next: the sticky information that RoundPack needs.
     std::int32_t exponent = x.exponent - y.exponent + kBias;
@@ -374,13 +396,19 @@ class SoftExtended {
   }
 
   // A divisor significand with its low half zero, from a whole number below 2^32 such as every
-  // divisor of the count, but not a power of two: the quotient from the divisor's reciprocal.
-  static SoftExtended DivideByShort(bool negative, std::int32_t exponent, std::uint64_t x,
-                                    std::uint64_t divisor) {
+  // divisor of the count, but not a power of two: the quotient from the divisor's reciprocal,
+  // or on WebAssembly, which multiplies 128 bits slowly, by two 32-bit digits.
+  SURIETTIVE_INLINE_ON_WASM static SoftExtended DivideByShort(bool negative, std::int32_t exponent,
+                                                              std::uint64_t x,
+                                                              std::uint64_t divisor) {
     const bool below = x < divisor << 32;
     std::uint64_t remainder = 0;
+#if defined(__wasm__)
+    const std::uint64_t quotient = soft_extended::DivideShortByDigits(x, below, divisor, remainder);
+#else
     const std::uint64_t quotient = soft_extended::DivideShort(
         x, below, divisor, soft_extended::ShortReciprocal(divisor), remainder);
+#endif
     exponent -= below ? 1 : 0;
     if (IsNormalExponent(exponent)) [[likely]] {
       // RoundPack asks nothing of a normal result's lower bits but how they compare with half,
@@ -420,7 +448,7 @@ class SoftExtended {
   // Two normal operands. While they are less than 64 bits apart, the smaller one aligned to the
   // larger in two 64-bit halves loses nothing, so the sum or difference is exact and needs no
   // sticky bit before the rounding.
-  static SoftExtended AddNormal(SoftExtended a, SoftExtended b) {
+  SURIETTIVE_INLINE_ON_WASM static SoftExtended AddNormal(SoftExtended a, SoftExtended b) {
     // The larger magnitude by one comparison of exponent and significand together: which of
     // the count's sum and term is larger changes from pass to pass.
     const bool swap = (static_cast<Wide>(a.ExponentField()) << 64 | a.significand_) <

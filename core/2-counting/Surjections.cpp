@@ -2,6 +2,7 @@
 #include "core/2-counting/Surjections.h"
 
 #include "core/1-extended/ExtendedArithmetic.h"
+#include "core/1-extended/InlineOnWasm.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ Extended Power(Extended x, std::int32_t n) { return RaisedTo(x, n); }
 namespace {
 
 // Step j of the running product of Binomial(m, k): from C(m, j - 1) to C(m, j).
-Extended BinomialStep(Extended previous, std::int64_t m, std::int64_t j) {
+SURIETTIVE_INLINE_ON_WASM Extended BinomialStep(Extended previous, std::int64_t m, std::int64_t j) {
   const Extended product = checked::Multiply(previous, Extended(m - j + 1));
   return checked::Divide(product, Extended(j));
 }

@@ -377,9 +377,10 @@ TEST(SoftExtendedDifferential, QuotientDigits) {
   EXPECT_EQ(mismatches, 0);
 }
 
-// The quotient by a short divisor through its reciprocal against the compiler's 128-bit
-// division: random and extreme divisors, with the dividend at both alignments and at the ends
-// of each, where the estimate from the reciprocal falls furthest short.
+// The quotient by a short divisor through its reciprocal, and by 32-bit digits as WebAssembly
+// forms it, against the compiler's 128-bit division: random and extreme divisors, with the
+// dividend at both alignments and at the ends of each, where the estimate from the reciprocal
+// falls furthest short and the first digit's remainder is largest.
 TEST(SoftExtendedDifferential, ShortQuotient) {
   std::mt19937_64 random(96);
   int mismatches = 0;
@@ -396,9 +397,17 @@ TEST(SoftExtendedDifferential, ShortQuotient) {
     std::uint64_t remainder = 0;
     const std::uint64_t quotient = soft_extended::DivideShort(
         x, below, divisor, soft_extended::ShortReciprocal(divisor), remainder);
-    if ((quotient != dividend / divisor || remainder != dividend % divisor) && ++mismatches <= 10) {
-      ADD_FAILURE() << std::hex << x << (below ? " * 2^32 / " : " * 2^31 / ") << divisor << ": "
-                    << quotient << " rest " << remainder;
+    std::uint64_t digitsRemainder = 0;
+    const std::uint64_t digitsQuotient =
+        soft_extended::DivideShortByDigits(x, below, divisor, digitsRemainder);
+    const auto expectedQuotient = static_cast<std::uint64_t>(dividend / divisor);
+    const auto expectedRemainder = static_cast<std::uint64_t>(dividend % divisor);
+    if ((quotient != expectedQuotient || remainder != expectedRemainder ||
+         digitsQuotient != expectedQuotient || digitsRemainder != expectedRemainder) &&
+        ++mismatches <= 10) {
+      ADD_FAILURE() << std::hex << x << (below ? " * 2^32 / " : " * 2^31 / ") << divisor
+                    << ": reciprocal " << quotient << " rest " << remainder << ", digits "
+                    << digitsQuotient << " rest " << digitsRemainder;
     }
   }
   EXPECT_EQ(mismatches, 0);
