@@ -15,6 +15,7 @@ void formlib_form_set_scroll_extent(int form, int width, int height);
 void formlib_form_client_size(int form, int* width, int* height);
 void formlib_form_scroll_position(int form, int* x, int* y);
 void formlib_form_set_scroll_position(int form, int x, int y);
+// Shows the form; it reports formlib_form_activated in a later task of the page.
 void formlib_form_show(int form);
 int formlib_form_visible(int form);
 void formlib_form_set_enabled(int form, int enabled);

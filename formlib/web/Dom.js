@@ -161,9 +161,16 @@ mergeInto(LibraryManager.library, {
   formlib_form_set_scroll_position: function(form, x, y) {
     FL.nodes[form].flClient.scrollTo(x, y);
   },
-  formlib_form_show__deps: ['$FL'],
+  formlib_form_show__deps: ['$FL', 'formlib_form_activated'],
   formlib_form_show: function(form) {
-    FL.nodes[form].hidden = false;
+    var node = FL.nodes[form];
+    node.hidden = false;
+    // The form takes the focus in a task of its own, as a desktop window is activated after it
+    // appears: the task that built the form ends before the browser lays it out, so that the
+    // page's start is no one long task.
+    setTimeout(function() {
+      if (!node.hidden) _formlib_form_activated(node.flPeer);
+    });
   },
   formlib_form_visible__deps: ['$FL'],
   formlib_form_visible: function(form) {

@@ -132,10 +132,7 @@ void WebFormPeer::SetScrollPosition(const TPoint& position) {
   formlib_form_set_scroll_position(element_, position.X, position.Y);
 }
 
-void WebFormPeer::Show() {
-  formlib_form_show(element_);
-  events_.Activated();
-}
+void WebFormPeer::Show() { formlib_form_show(element_); }
 
 bool WebFormPeer::Visible() const { return formlib_form_visible(element_) != 0; }
 
