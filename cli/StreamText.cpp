@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <string>
+
+#include "formlib/win32/Win32Text.h"
 #endif
 
 namespace {
@@ -20,15 +22,6 @@ HANDLE ConsoleOf(std::FILE* stream) {
     return nullptr;
   }
   return handle;
-}
-
-std::wstring Utf16(std::string_view text) {
-  // An invalid byte becomes U+FFFD, as the conversion's default.
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring utf16(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf16.data(), length);
-  return utf16;
 }
 
 // Older consoles take a limited number of characters per call.

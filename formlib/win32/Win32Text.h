@@ -1,5 +1,5 @@
 // Text across the widgetset's boundary: UTF-8 in the form library, UTF-16 in the wide-character
-// Windows API. Used inside the Win32 widgetset and the Windows shell only.
+// Windows API. Used inside the Win32 widgetset and by the Windows programs.
 #pragma once
 
 #include <string>
