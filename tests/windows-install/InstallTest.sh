@@ -8,6 +8,8 @@
 # The installer's window is checked too, for its language, on an X server of its own.
 # Usage: InstallTest.sh SETUP_EXE VERSION
 set -euo pipefail
+# A step that fails outside the checks below says where, instead of ending the test unexplained.
+trap 'echo "InstallTest.sh: line $LINENO failed with exit code $?" >&2' ERR
 
 if [[ -z ${INSTALL_TEST_ON_XVFB:-} ]]; then
   INSTALL_TEST_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -60,10 +62,22 @@ fail() {
   failures=$((failures + 1))
 }
 
-# One value of the uninstall key in HIVE (HKCU or HKLM), 64-bit view, as reg prints it.
+# One value of the uninstall key in HIVE (HKCU or HKLM), 64-bit view, as reg prints it; empty
+# when there is none.
 registry_value() {
-  "$WINE" reg query "$1\\$key_path" /v "$2" /reg:64 2>/dev/null | tr -d '\r' |
+  { "$WINE" reg query "$1\\$key_path" /v "$2" /reg:64 2>/dev/null || true; } | tr -d '\r' |
     sed -n "s/^ *$2 *REG_[A-Z]* *//p"
+}
+
+# Waits until no process runs with a command line that matches the pattern: an installer or the
+# uninstaller's copy of itself in the temporary folder may still be writing for a moment after
+# the process that was started has returned.
+wait_for_programs_matching() {
+  for _ in $(seq 60); do
+    pgrep -f "$1" >/dev/null || return 0
+    sleep 0.5
+  done
+  fail "a program matching $1 still runs"
 }
 has_key() { "$WINE" reg query "$1\\$key_path" /reg:64 >/dev/null 2>&1; }
 
@@ -101,6 +115,7 @@ for entry in "${cases[@]}"; do
   # shellcheck disable=SC2086  # the options are words
   under_locale "$locale" "$WINE" "$setup" $options ||
     fail "the installer failed with $?"
+  wait_for_programs_matching "^$setup( |\$)"
 
   for file in "${installed_files[@]}"; do
     [[ -f $(unix_path "$folder\\$file") ]] || fail "no $file in $folder"
@@ -129,22 +144,25 @@ for entry in "${cases[@]}"; do
   done
   # Add/Remove Programs shows the size in kilobytes: that of the installed files.
   size=$(registry_value "$hive" EstimatedSize)
+  size=${size:-0}
   files_size=$(($(du -s --block-size=1 --apparent-size "$(unix_path "$folder")" | cut -f1) / 1024))
   ((size > files_size - 8 && size < files_size + 8)) ||
     fail "EstimatedSize is $((size)) KB, the files take $files_size KB"
   ! has_key "$other_hive" || fail "an uninstall key in $other_hive too"
 
   if [[ $uninstall_with == entry ]]; then
-    "$WINE" "$folder\\Uninstall.exe" /"$kind" /S
+    uninstall_options=(/"$kind" /S)
   else
-    "$WINE" "$folder\\Uninstall.exe" /S
+    uninstall_options=(/S)
   fi
+  "$WINE" "$folder\\Uninstall.exe" "${uninstall_options[@]}" || fail "the uninstaller failed with $?"
   # The uninstaller runs a copy of itself from the temporary folder and returns at once: wait for
   # the copy to remove the folder.
   for _ in $(seq 60); do
     [[ -e $(unix_path "$folder") ]] || break
     sleep 0.5
   done
+  wait_for_programs_matching '~nsu[A-Z][.]tmp'
   expect_nothing_installed "after the uninstall" "$folder"
 done
 
