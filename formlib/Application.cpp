@@ -44,6 +44,8 @@ void TApplication::SettingsChanged() {
   }
 }
 
+void TApplication::EndRequested() { RequestQuit(); }
+
 void RequestQuit() {
   if (Application != nullptr) {
     Application->Widgetset().Quit(0);

@@ -66,6 +66,7 @@ class TApplication final : private widgetset::ApplicationEvents {
   };
 
   void SettingsChanged() override;
+  void EndRequested() override;
 
   std::string title_;
   std::unique_ptr<widgetset::WidgetsetApplication> widgetset_;

@@ -59,7 +59,7 @@ void TWinControl::FocusEntered(widgetset::FocusReason reason) {
   RunGuarded(&Owner(), [&] {
     // Also when the focus comes back to it: the user may have scrolled it away meanwhile.
     Owner().ScrollInView(*this);
-    if (Owner().Activate(*this)) {
+    if (Owner().MakeActiveControl(*this)) {
       Entered(reason);
     }
   });

@@ -70,6 +70,7 @@ class TControl : public TObject, protected widgetset::ControlEvents {
   }
   void Clicked() override {}
   void TextChanged() override {}
+  std::string PastedText(const std::string& offered) override { return offered; }
 
  private:
   TForm& owner_;

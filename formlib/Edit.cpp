@@ -2,6 +2,7 @@
 #include "formlib/Edit.h"
 
 #include "formlib/Application.h"
+#include "formlib/SingleLine.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ std::string TEdit::Text() const { return Peer().Text(); }
 void TEdit::SetText(const std::string& text) {
   if (Peer().Text() != text) {
     Peer().SetText(text);
+    TextChanged();
   }
 }
 
@@ -31,4 +33,15 @@ void TEdit::Entered(widgetset::FocusReason reason) {
   }
 }
 
+bool TEdit::KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) {
+  using widgetset::Key;
+  if ((key != Key::Up && key != Key::Down) || modifiers.ctrl || modifiers.alt) {
+    return TWinControl::KeyPressed(key, modifiers);
+  }
+  Peer().MoveCaret(key == Key::Up ? -1 : 1, modifiers.shift);
+  return true;
+}
+
 void TEdit::TextChanged() { Dispatch(OnChange); }
+
+std::string TEdit::PastedText(const std::string& offered) { return FirstLine(offered); }

@@ -1,5 +1,6 @@
-// TEdit: a single-line edit field with a change event. Its height follows its font, and entering
-// it by the keyboard selects its whole text.
+// TEdit: a single-line edit field with a change event. Its height follows its font, entering it by
+// the keyboard selects its whole text, Up and Down move its caret, and a paste keeps its first
+// line.
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@ class TEdit final : public TWinControl {
   explicit TEdit(TForm& owner);
 
   std::string Text() const;
-  // Replaces the text whole; writing the text that the field already shows changes nothing.
+  // Replaces the text whole, reporting OnChange once; writing the text that the field already
+  // shows changes nothing and reports nothing.
   void SetText(const std::string& text);
 
   // Every change of the text: typing, deleting, pasting, cutting, undoing, SetText.
@@ -23,5 +25,10 @@ class TEdit final : public TWinControl {
   // AutoSelect: entered other than by the mouse, the field selects its whole text; by the mouse,
   // the caret goes where the click was.
   void Entered(widgetset::FocusReason reason) override;
+  // Up and Down move the caret one character back and forward, as Left and Right do, Shift
+  // extending the selection; then Tab as in any control.
+  bool KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) override;
   void TextChanged() override;
+  // Only the first line: the field has one.
+  std::string PastedText(const std::string& offered) override;
 };

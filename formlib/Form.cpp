@@ -112,7 +112,7 @@ void TForm::ScrollInView(const TControl& control) {
   }
 }
 
-bool TForm::Activate(TWinControl& control) {
+bool TForm::MakeActiveControl(TWinControl& control) {
   if (activeControl_ == &control) {
     return false;
   }
@@ -145,7 +145,7 @@ TWinControl* TForm::FirstInTabCycle() const {
   return nullptr;
 }
 
-void TForm::Activated() {
+void TForm::WindowActivated() {
   RunGuarded(this, [this] {
     if (activeControl_ != nullptr && activeControl_->CanFocus()) {
       activeControl_->SetFocus(widgetset::FocusReason::Activation);

@@ -77,14 +77,14 @@ class TForm : public TObject, private widgetset::FormEvents {
  private:
   friend class TWinControl;
   // Makes control the active control; false when it already was.
-  bool Activate(TWinControl& control);
+  bool MakeActiveControl(TWinControl& control);
 
   // The focusable controls in the order of their TabOrder.
   std::vector<TWinControl*> TabCycle() const;
   // The first control of the tab cycle that can take the focus; null when none can.
   TWinControl* FirstInTabCycle() const;
 
-  void Activated() override;
+  void WindowActivated() override;
   bool CloseRequested() override;
 
   TFont font_;

@@ -1,7 +1,10 @@
 // TLabel.
 #include "formlib/Label.h"
 
-TLabel::TLabel(TForm& owner) : TControl(owner, widgetset::ControlKind::Label) {}
+TLabel::TLabel(TForm& owner) : TControl(owner, widgetset::ControlKind::Label) {
+  // A label lies beneath every edit field and button, which may cover its ends.
+  Peer().SendToBack();
+}
 
 std::string TLabel::Caption() const { return Peer().Text(); }
 

@@ -23,9 +23,8 @@ bool StillExists(const TForm* form) {
 
 // What the box changes, noted before it opens and undone after it is gone.
 struct ModalState {
-  // The form whose control had the focus (the active form), and that control.
+  // The form whose control had the focus (the active form).
   TForm* active = nullptr;
-  TWinControl* focus = nullptr;
   // The forms that were visible and enabled, and are disabled while the box is open.
   std::vector<TForm*> disabled;
 };
@@ -36,7 +35,6 @@ ModalState DisableForms() {
     if (form->Visible() && form->Peer().Enabled()) {
       if (state.active == nullptr && form->ActiveControl() != nullptr) {
         state.active = form;
-        state.focus = form->ActiveControl();
       }
       form->Peer().SetEnabled(false);
       state.disabled.push_back(form);
@@ -51,11 +49,9 @@ void RestoreForms(const ModalState& state) {
       form->Peer().SetEnabled(true);
     }
   }
+  // The form becomes active again, and gives the focus back to its active control.
   if (state.active != nullptr && StillExists(state.active)) {
-    state.active->Peer().Activate();
-    if (state.focus != nullptr && state.focus->CanFocus()) {
-      state.focus->SetFocus(widgetset::FocusReason::Activation);
-    }
+    state.active->Peer().ActivateWindow();
   }
 }
 

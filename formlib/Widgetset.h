@@ -2,8 +2,10 @@
 // (formlib/qt, formlib/web, formlib/win32) implements.
 //
 // The form library keeps every rule of the window itself: the tab cycle, which control is active,
-// AutoSelect, the keys of a focused button, the default-button look, the error guard, the scaling,
-// the program-modal box's disabling and restoring. A widgetset only draws and reports: it makes a
+// AutoSelect, the keys of a focused button, the caret on Up and Down, the first line of a paste,
+// the labels beneath the fields and buttons, when a text change is reported, the default-button
+// look, the error guard, the scaling, the program-modal box's disabling and restoring, and the end
+// of the program. A widgetset only draws and reports: it makes a
 // native window and native controls, sets what it is told on them, and reports what the user did
 // through the events below, each of which the form library runs inside its error guard.
 //
@@ -11,7 +13,11 @@
 //   - widgetset::CreateApplication, once per application object;
 //   - the three peer classes below, made through WidgetsetApplication and FormPeer.
 // Text crosses the contract as UTF-8; positions and sizes are pixels, a form's control positions
-// relative to its client area's top-left corner.
+// relative to its client area's top-left corner. One pixel of a form is one device pixel: a
+// widgetset turns its toolkit's own scaling off, and the forms scale themselves to the screen.
+//
+// The enumerations carry explicit values: the web widgetset's page side (formlib/web/*.js) mirrors
+// them, and a test compares the two.
 #pragma once
 
 #include <functional>
@@ -23,15 +29,27 @@
 namespace widgetset {
 
 // How the focus came to a control. AutoSelect selects an edit field's text for all but Mouse.
+// A widgetset that gets the focus event later than the SetFocus that caused it keeps the reason
+// given until then; a focus it did not cause is Mouse, Activation or Other by what it saw.
 enum class FocusReason {
-  Mouse,       // a click on the control
-  Keyboard,    // Tab, Shift+Tab, an arrow key on a button, or the form giving the first focus
-  Activation,  // the control's window became active again, or the form library restored it
-  Other,       // anything else: the program or a test setting the focus
+  Mouse = 0,       // a click on the control
+  Keyboard = 1,    // Tab, Shift+Tab, an arrow key on a button, or the form giving the first focus
+  Activation = 2,  // the control's window became active again, or the form library restored it
+  Other = 3,       // anything else: the program or a test setting the focus
 };
 
 // The keys that the form library gives a meaning to; every other key is Other.
-enum class Key { Tab, Enter, Space, Escape, Left, Right, Up, Down, Other };
+enum class Key {
+  Tab = 0,
+  Enter = 1,
+  Space = 2,
+  Escape = 3,
+  Left = 4,
+  Right = 5,
+  Up = 6,
+  Down = 7,
+  Other = 8,
+};
 
 struct Modifiers {
   bool shift = false;
@@ -39,7 +57,7 @@ struct Modifiers {
   bool alt = false;
 };
 
-enum class ControlKind { Label, Edit, Button };
+enum class ControlKind { Label = 0, Edit = 1, Button = 2 };
 
 // What a control's peer reports; implemented by TControl.
 class ControlEvents {
@@ -48,12 +66,17 @@ class ControlEvents {
   virtual void FocusEntered(FocusReason reason) = 0;
   // A key went down while the control had the focus, before the native control saw it. True: the
   // form library has acted on it, and the widgetset must neither pass it on nor let the native
-  // control act on it (no Tab moving the focus, no Enter or Space pressing a button twice).
+  // control act on it (no Tab moving the focus, no Enter or Space pressing a button twice). False:
+  // the native control acts as it would; Enter must never press a button natively.
   virtual bool KeyPressed(Key key, Modifiers modifiers) = 0;
   // A button was pressed by the mouse or by Space (Enter comes through KeyPressed).
   virtual void Clicked() = 0;
-  // An edit field's text changed, by the user or by SetText.
+  // The user changed an edit field's text (typing, deleting, pasting, cutting, undoing): reported
+  // once for each change, never for SetText.
   virtual void TextChanged() = 0;
+  // The user pastes or drops offered into an edit field: returns what the field inserts in place of
+  // its selection, as one change and one step of its undo history.
+  virtual std::string PastedText(const std::string& offered) = 0;
 
  protected:
   ~ControlEvents() = default;
@@ -65,6 +88,8 @@ class ControlPeer {
   virtual ~ControlPeer() = default;
 
   virtual void SetBounds(const TRect& bounds) = 0;
+  // Each new control lies above those made before it on its form; this puts it beneath them all.
+  virtual void SendToBack() = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual void SetEnabled(bool enabled) = 0;
   // A label's surface and text, an edit field's text area and text, a button's face and caption.
@@ -74,8 +99,7 @@ class ControlPeer {
   // crDefault is the arrow, and over an edit field the text cursor.
   virtual void SetCursor(TCursor cursor) = 0;
 
-  // A label's or button's caption, an edit field's text. SetText on an edit field reports
-  // TextChanged when the text differs.
+  // A label's or button's caption, an edit field's text. SetText reports no TextChanged.
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
 
@@ -84,6 +108,9 @@ class ControlPeer {
   virtual void SetFocus(FocusReason reason) = 0;
   // Edit fields: selects the whole text.
   virtual void SelectAll() = 0;
+  // Edit fields: moves the caret by that many characters (negative: back), within the text;
+  // extending the selection from its anchor, or else leaving none.
+  virtual void MoveCaret(int characters, bool extendSelection) = 0;
   // Buttons: the heavier border of the default button, which goes with the focus.
   virtual void SetDefaultLook(bool isDefault) = 0;
   // Buttons: pushes the button as the mouse would (it reports Clicked).
@@ -97,9 +124,10 @@ class ControlPeer {
 // What a form's peer reports; implemented by TForm.
 class FormEvents {
  public:
-  // The window was activated (shown, clicked, switched to, or enabled again after a box); the form
-  // gives the focus back to its active control, or to the first control of its tab cycle.
-  virtual void Activated() = 0;
+  // The window became active: reported every time (shown, clicked, switched to, or by
+  // ActivateWindow after a box); the form gives the focus back to its active control, or to the
+  // first control of its tab cycle.
+  virtual void WindowActivated() = 0;
   // The close button, the system menu's Close, Alt+F4 or the taskbar's Close. True: the window
   // may close, and the widgetset hides it; false: it stays as it is.
   virtual bool CloseRequested() = 0;
@@ -129,11 +157,11 @@ class FormPeer {
   // the scroll range allows.
   virtual void SetScrollPosition(const TPoint& position) = 0;
 
-  // Shows the window and activates it (reporting Activated).
+  // Shows the window and activates it (reporting WindowActivated).
   virtual void Show() = 0;
   virtual bool Visible() const = 0;
-  // Activates the window again (after a box), reporting Activated.
-  virtual void Activate() = 0;
+  // Activates the window again (after a box), reporting WindowActivated by the time it returns.
+  virtual void ActivateWindow() = 0;
   virtual bool Enabled() const = 0;
   // A disabled window takes no input and still repaints.
   virtual void SetEnabled(bool enabled) = 0;
@@ -146,12 +174,15 @@ class ApplicationEvents {
  public:
   // The regional settings changed.
   virtual void SettingsChanged() = 0;
+  // The system asks the program to end: the end of the desktop or logon session, SIGTERM or
+  // SIGHUP. The form library ends the loop with exit code 0, without asking the windows.
+  virtual void EndRequested() = 0;
 
  protected:
   ~ApplicationEvents() = default;
 };
 
-enum class MessageBoxIcon { None, Error };
+enum class MessageBoxIcon { None = 0, Error = 1 };
 
 // The window system: start, loop, screen, title, the message box.
 class WidgetsetApplication {

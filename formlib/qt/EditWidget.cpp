@@ -16,12 +16,22 @@ EditWidget::EditWidget(QWidget* parent, widgetset::ControlEvents& events)
   // No limit of the field's own: a longer text scrolls sideways within it.
   setMaxLength(std::numeric_limits<int>::max());
   // Owned by the field: what is pasted or dropped keeps only its first line.
-  new SingleLinePaste(*this);
+  new SingleLinePaste(*this, events);
   // The field draws its own sunken border instead of the style's frame; the text stays inside it.
   setFrame(false);
   setTextMargins(kSunkenBorderWidth, kSunkenBorderWidth, kSunkenBorderWidth, kSunkenBorderWidth);
   setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QLineEdit::textChanged, this, [this] { events_.TextChanged(); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!settingText_) {
+      events_.TextChanged();
+    }
+  });
+}
+
+void EditWidget::SetTextUnreported(const QString& text) {
+  settingText_ = true;
+  setText(text);
+  settingText_ = false;
 }
 
 bool EditWidget::event(QEvent* event) {
@@ -38,18 +48,4 @@ void EditWidget::paintEvent(QPaintEvent* event) {
 void EditWidget::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   events_.FocusEntered(ToFocusReason(event->reason()));
-}
-
-void EditWidget::keyPressEvent(QKeyEvent* event) {
-  const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
-  switch (event->key()) {
-    case Qt::Key_Up:
-      cursorBackward(extend);
-      break;
-    case Qt::Key_Down:
-      cursorForward(extend);
-      break;
-    default:
-      QLineEdit::keyPressEvent(event);
-  }
 }

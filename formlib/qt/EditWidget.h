@@ -1,6 +1,5 @@
-// The Qt widget of an edit field: it reports the focus, the keys and the changes of its text to
-// the form library; Up and Down move the caret as in any one-line field. Used inside the Qt
-// widgetset only.
+// The Qt widget of an edit field: it reports the focus, the keys, the user's changes of its text
+// and its pastes to the form library. Used inside the Qt widgetset only.
 #pragma once
 
 #include <QLineEdit>
@@ -17,14 +16,16 @@ class EditWidget final : public QLineEdit {
   EditWidget(QWidget* parent, widgetset::ControlEvents& events);
 
   widgetset::ControlEvents& Events() const { return events_; }
+  // The program's own change of the text: the form library reports it itself.
+  void SetTextUnreported(const QString& text);
 
  protected:
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   // The text as the line edit draws it, inside the sunken border that the field draws itself.
   void paintEvent(QPaintEvent* event) override;
 
  private:
   widgetset::ControlEvents& events_;
+  bool settingText_ = false;
 };

@@ -51,6 +51,10 @@ void FormWindow::SetOuterBounds(const QRect& bounds) {
 
 bool FormWindow::event(QEvent* event) {
   switch (event->type()) {
+    case QEvent::WindowActivate:
+      // Before Qt gives the focus back to the window's focused widget itself.
+      events_.WindowActivated();
+      break;
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:

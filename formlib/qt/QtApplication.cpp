@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <utility>
 
-#include "formlib/Application.h"
 #include "formlib/ErrorGuard.h"
 
 namespace {
@@ -19,8 +18,11 @@ int& WithToolkitScalingOff(int& argc) {
 
 }  // namespace
 
-QtApplication::QtApplication(int& argc, char** argv, std::function<void()> onLocaleChange)
-    : QApplication(WithToolkitScalingOff(argc), argv), onLocaleChange_(std::move(onLocaleChange)) {
+QtApplication::QtApplication(int& argc, char** argv, std::function<void()> onLocaleChange,
+                             std::function<void()> onEndRequest)
+    : QApplication(WithToolkitScalingOff(argc), argv),
+      onLocaleChange_(std::move(onLocaleChange)),
+      onEndRequest_(std::move(onEndRequest)) {
   // The main form's close requests the end itself; the loop never ends by a window closing.
   setQuitOnLastWindowClosed(false);
 }
@@ -37,9 +39,8 @@ bool QtApplication::event(QEvent* event) {
       RunGuarded(nullptr, onLocaleChange_);
       break;
     case QEvent::Quit:
-      // The end of the desktop session (or the platform's own quit): the program ends with
-      // exit code 0, without asking the windows first.
-      RequestQuit();
+      // The end of the desktop session (or the platform's own quit): the form library decides.
+      RunGuarded(nullptr, onEndRequest_);
       return true;
     default:
       break;

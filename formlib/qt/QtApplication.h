@@ -7,7 +7,9 @@
 
 class QtApplication final : public QApplication {
  public:
-  QtApplication(int& argc, char** argv, std::function<void()> onLocaleChange);
+  // onEndRequest: the desktop session ends, or the platform asks the program to quit.
+  QtApplication(int& argc, char** argv, std::function<void()> onLocaleChange,
+                std::function<void()> onEndRequest);
 
   // No error may cross Qt's event loop: whatever an event's processing lets out is reported.
   bool notify(QObject* receiver, QEvent* event) override;
@@ -17,4 +19,5 @@ class QtApplication final : public QApplication {
 
  private:
   std::function<void()> onLocaleChange_;
+  std::function<void()> onEndRequest_;
 };

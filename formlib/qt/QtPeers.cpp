@@ -18,8 +18,6 @@ using widgetset::ControlKind;
 
 QLabel* NewLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
-  // A label is drawn on the form's own surface, beneath every edit field and button.
-  label->lower();
   // It fills its whole rectangle with its colour, then draws its caption at the top left, as
   // typed: no markup, no accelerator.
   label->setAutoFillBackground(true);
@@ -69,6 +67,8 @@ void QtControlPeer::SetBounds(const TRect& bounds) {
   widget_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
+void QtControlPeer::SendToBack() { widget_->lower(); }
+
 void QtControlPeer::SetVisible(bool visible) { widget_->setVisible(visible); }
 
 void QtControlPeer::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
@@ -111,7 +111,7 @@ void QtControlPeer::SetText(const std::string& text) {
       static_cast<QLabel*>(widget_)->setText(converted);
       return;
     case ControlKind::Edit:
-      static_cast<QLineEdit*>(widget_)->setText(converted);
+      static_cast<EditWidget*>(widget_)->SetTextUnreported(converted);
       return;
     case ControlKind::Button:
       static_cast<QPushButton*>(widget_)->setText(converted);
@@ -126,6 +126,18 @@ void QtControlPeer::SetFocus(widgetset::FocusReason reason) {
 void QtControlPeer::SelectAll() {
   if (kind_ == ControlKind::Edit) {
     static_cast<QLineEdit*>(widget_)->selectAll();
+  }
+}
+
+void QtControlPeer::MoveCaret(int characters, bool extendSelection) {
+  if (kind_ != ControlKind::Edit) {
+    return;
+  }
+  auto* edit = static_cast<QLineEdit*>(widget_);
+  if (characters < 0) {
+    edit->cursorBackward(extendSelection, -characters);
+  } else {
+    edit->cursorForward(extendSelection, characters);
   }
 }
 
@@ -197,14 +209,17 @@ void QtFormPeer::SetScrollPosition(const TPoint& position) {
 void QtFormPeer::Show() {
   window_->show();
   window_->activateWindow();
-  if (window_->focusWidget() == nullptr) {
-    events_.Activated();
-  }
+  // Qt activates the window later, on some platforms never (offscreen): the form has its focus
+  // from now.
+  events_.WindowActivated();
 }
 
 bool QtFormPeer::Visible() const { return window_->isVisible(); }
 
-void QtFormPeer::Activate() { window_->activateWindow(); }
+void QtFormPeer::ActivateWindow() {
+  window_->activateWindow();
+  events_.WindowActivated();
+}
 
 bool QtFormPeer::Enabled() const { return window_->isEnabled(); }
 

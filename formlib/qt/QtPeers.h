@@ -1,9 +1,8 @@
 // The Qt widgetset's native controls and windows: a QLabel, an EditWidget or a ButtonWidget on a
 // FormWindow's scrolled client area. Used inside the Qt widgetset and its tests only.
 //
-// Qt keeps each window's focused widget and gives the focus back to it when the window is
-// activated again, which is what the form's Activated would do: so a form peer reports Activated
-// only as its window first shows without a focused control.
+// A form reports WindowActivated as it shows, on ActivateWindow, and on every activation of its
+// window (FormWindow); Qt's own giving back of the focus then finds it where the form put it.
 #pragma once
 
 #include <QWidget>
@@ -23,6 +22,7 @@ class QtControlPeer final : public widgetset::ControlPeer {
   QWidget& Widget() const { return *widget_; }
 
   void SetBounds(const TRect& bounds) override;
+  void SendToBack() override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
   void SetColors(TColor background, TColor text) override;
@@ -32,6 +32,7 @@ class QtControlPeer final : public widgetset::ControlPeer {
   void SetText(const std::string& text) override;
   void SetFocus(widgetset::FocusReason reason) override;
   void SelectAll() override;
+  void MoveCaret(int characters, bool extendSelection) override;
   void SetDefaultLook(bool isDefault) override;
   void Click() override;
   void SetAccessibleName(const std::string& name) override;
@@ -60,7 +61,7 @@ class QtFormPeer final : public widgetset::FormPeer {
   void SetScrollPosition(const TPoint& position) override;
   void Show() override;
   bool Visible() const override;
-  void Activate() override;
+  void ActivateWindow() override;
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
   std::unique_ptr<widgetset::ControlPeer> CreateControl(widgetset::ControlKind kind,

@@ -27,9 +27,11 @@ class QtWidgetset final : public widgetset::WidgetsetApplication {
       : programName_(programName),
         argv_{programName_.data(), nullptr},
         startupMessages_(std::make_unique<StartupMessages>(std::move(onStartupFailure))),
-        qt_(std::make_unique<QtApplication>(argc_, argv_.data(),
-                                            [&events] { events.SettingsChanged(); })),
-        terminationSignals_(std::make_unique<TerminationSignals>()),
+        qt_(std::make_unique<QtApplication>(
+            argc_, argv_.data(), [&events] { events.SettingsChanged(); },
+            [&events] { events.EndRequested(); })),
+        terminationSignals_(
+            std::make_unique<TerminationSignals>([&events] { events.EndRequested(); })),
         pixelsPerInch_(ScreenPixelsPerInch()) {}
 
   int PixelsPerInch() const override { return pixelsPerInch_; }

@@ -1,4 +1,4 @@
-// Pastes and drops into a one-line field keep their first line.
+// Pastes and drops into a one-line field, as the form library makes them.
 #include "formlib/qt/SingleLinePaste.h"
 
 #include <QAction>
@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <algorithm>
 
 namespace {
 
@@ -44,14 +43,13 @@ QClipboard::Mode PasteModeOf(const QKeyEvent& key) {
 
 }  // namespace
 
-QString FirstLine(const QString& text) {
-  const auto lineBreak =
-      std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-  return text.first(lineBreak - text.begin());
+SingleLinePaste::SingleLinePaste(QLineEdit& edit, widgetset::ControlEvents& events)
+    : QObject(&edit), edit_(edit), events_(events) {
+  edit.installEventFilter(this);
 }
 
-SingleLinePaste::SingleLinePaste(QLineEdit& edit) : QObject(&edit), edit_(edit) {
-  edit.installEventFilter(this);
+QString SingleLinePaste::Pasted(const QString& offered) const {
+  return QString::fromStdString(events_.PastedText(offered.toStdString()));
 }
 
 bool SingleLinePaste::eventFilter(QObject* watched, QEvent* event) {
@@ -87,7 +85,7 @@ bool SingleLinePaste::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SingleLinePaste::PasteFrom(QClipboard::Mode mode) {
-  const QString line = FirstLine(QGuiApplication::clipboard()->text(mode));
+  const QString line = Pasted(QGuiApplication::clipboard()->text(mode));
   // As the field's own paste: an empty paste still replaces a selection.
   if (line.isEmpty() && !edit_.hasSelectedText()) {
     return;
@@ -112,7 +110,7 @@ void SingleLinePaste::OpenContextMenu(const QPoint& globalPosition) {
 
 bool SingleLinePaste::DropFirstLine(QDropEvent& event) {
   const QString text = event.mimeData()->text();
-  const QString line = FirstLine(text);
+  const QString line = Pasted(text);
   if (line == text) {
     return false;  // the field drops it as it is
   }

@@ -1,12 +1,13 @@
-// SIGTERM and SIGHUP end the program with exit code 0.
+// SIGTERM and SIGHUP, reported in the loop.
 #include "formlib/qt/TerminationSignals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <utility>
 
-#include "formlib/Application.h"
+#include "formlib/ErrorGuard.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ extern "C" void OnTerminationSignal(int) {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals() {
+TerminationSignals::TerminationSignals(std::function<void()> onSignal)
+    : onSignal_(std::move(onSignal)) {
   if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
     return;  // the signals then keep their default action and still end the process
   }
@@ -31,7 +33,7 @@ TerminationSignals::TerminationSignals() {
     char bytes[16];
     while (read(pipe_[0], bytes, sizeof bytes) > 0) {
     }
-    RequestQuit();
+    RunGuarded(nullptr, onSignal_);
   });
   wakeDescriptor = pipe_[1];
 

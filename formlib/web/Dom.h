@@ -25,6 +25,7 @@ int formlib_form_enabled(int form);
 int formlib_control_create(int form, int kind, void* peer);
 void formlib_control_destroy(int control);
 void formlib_control_set_bounds(int control, int left, int top, int width, int height);
+void formlib_control_send_to_back(int control);
 void formlib_control_set_visible(int control, int visible);
 void formlib_control_set_enabled(int control, int enabled);
 void formlib_control_set_colors(int control, const char* background, const char* text);
@@ -35,6 +36,8 @@ void formlib_control_set_text(int control, const char* text);
 // Moves the focus to the control; false when it already had it or cannot take it.
 int formlib_control_focus(int control);
 void formlib_control_select_all(int control);
+// Moves an edit field's caret by that many characters, extending the selection or leaving none.
+void formlib_control_move_caret(int control, int characters, int extendSelection);
 void formlib_control_set_default_look(int control, int isDefault);
 void formlib_control_click(int control);
 void formlib_control_set_accessible_name(int control, const char* name);
@@ -55,8 +58,13 @@ void formlib_message_box_remove(int box);
 // The forms go away and the page says that the program has ended.
 void formlib_quit();
 
-// What the page reports, each entry inside the form library's guard.
+// What the page reports, each entry inside the form library's guard. event: a PageEvent; key: a
+// widgetset::Key for kKeyDown, 1 for a focus by the mouse; modifiers: PageModifier bits.
+enum PageEvent { kFocus = 0, kKeyDown = 1, kInput = 2, kClick = 3 };
+enum PageModifier { kShift = 1, kCtrl = 2, kAlt = 4 };
 int formlib_control_event(void* peer, int event, int key, int modifiers);
+// What an edit field inserts for the offered paste; the page frees it.
+char* formlib_control_pasted(void* peer, const char* offered);
 void formlib_form_activated(void* peer);
 void formlib_box_dismissed(int box);
 void formlib_settings_changed(void* events);

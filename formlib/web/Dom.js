@@ -1,7 +1,8 @@
 // The web widgetset's page side: forms, controls and the message box as DOM elements, and the
 // user's input reported back to the form library (the declarations are in Dom.h).
 mergeInto(LibraryManager.library, {
-  $FL__deps: ['formlib_control_event', 'formlib_form_activated', 'malloc'],
+  $FL__deps: ['formlib_control_event', 'formlib_control_pasted', 'formlib_form_activated', 'malloc',
+             'free'],
   $FL: {
     nodes: [null],
     forms: [],
@@ -46,8 +47,8 @@ mergeInto(LibraryManager.library, {
         if (form && !form.contains(document.activeElement)) _formlib_form_activated(form.flPeer);
       });
     },
-    // Up and Down in an edit field move the caret one character back and forward, Shift
-    // extending the selection from its anchor, as in the desktop's single-line fields.
+    // Moves an edit field's caret by step characters, extending the selection from its anchor
+    // or leaving none.
     moveCaret: function(field, step, extend) {
       var backward = field.selectionDirection === 'backward';
       var anchor = backward ? field.selectionEnd : field.selectionStart;
@@ -59,6 +60,14 @@ mergeInto(LibraryManager.library, {
     },
     report: function(control, event, key, modifiers) {
       return _formlib_control_event(control.flPeer, event, key, modifiers) !== 0;
+    },
+    pasted: function(control, text) {
+      var offered = FL.text(text);
+      var inserted = _formlib_control_pasted(control.flPeer, offered);
+      _free(offered);
+      var result = UTF8ToString(inserted);
+      _free(inserted);
+      return result;
     },
     // Room kept free around a form that the browser's window shows scaled down.
     FIT_MARGIN: 8,
@@ -208,14 +217,14 @@ mergeInto(LibraryManager.library, {
         control.setAttribute('autocorrect', 'off');
         control.setAttribute('writingsuggestions', 'false');
         control.addEventListener('input', function() { FL.report(control, FL.INPUT, 0, 0); });
-        // What is pasted keeps only its first line, as on the desktop (the browser would join
-        // the lines).
+        // What is pasted is what the form library makes of it (the browser would join the
+        // lines).
         control.addEventListener('paste', function(event) {
           var text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
-          var firstLine = text.split(/\r\n|\r|\n/)[0];
-          if (firstLine === text) return;
+          var inserted = FL.pasted(control, text);
+          if (inserted === text) return;
           event.preventDefault();
-          document.execCommand('insertText', false, firstLine);
+          document.execCommand('insertText', false, inserted);
         });
       } else {
         control.type = 'button';
@@ -236,10 +245,6 @@ mergeInto(LibraryManager.library, {
         if (FL.report(control, FL.KEY, key, FL.modifiers(event))) {
           event.preventDefault();
           event.stopPropagation();
-        } else if (kind === 1 && (key === FL.keys.ArrowUp || key === FL.keys.ArrowDown) &&
-                   !event.ctrlKey && !event.altKey && !event.metaKey) {
-          event.preventDefault();
-          FL.moveCaret(control, key === FL.keys.ArrowUp ? -1 : 1, event.shiftKey);
         }
       });
     }
@@ -258,6 +263,10 @@ mergeInto(LibraryManager.library, {
     style.top = top + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
+  },
+  formlib_control_send_to_back__deps: ['$FL'],
+  formlib_control_send_to_back: function(control) {
+    FL.nodes[control].style.zIndex = '0';
   },
   formlib_control_set_visible__deps: ['$FL'],
   formlib_control_set_visible: function(control, visible) {
@@ -306,6 +315,10 @@ mergeInto(LibraryManager.library, {
   formlib_control_select_all__deps: ['$FL'],
   formlib_control_select_all: function(control) {
     FL.nodes[control].select();
+  },
+  formlib_control_move_caret__deps: ['$FL'],
+  formlib_control_move_caret: function(control, characters, extendSelection) {
+    FL.moveCaret(FL.nodes[control], characters, extendSelection !== 0);
   },
   formlib_control_set_default_look__deps: ['$FL'],
   formlib_control_set_default_look: function(control, isDefault) {

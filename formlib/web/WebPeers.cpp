@@ -20,6 +20,8 @@ void WebControlPeer::SetBounds(const TRect& bounds) {
   formlib_control_set_bounds(element_, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
+void WebControlPeer::SendToBack() { formlib_control_send_to_back(element_); }
+
 void WebControlPeer::SetVisible(bool visible) { formlib_control_set_visible(element_, visible); }
 
 void WebControlPeer::SetEnabled(bool enabled) { formlib_control_set_enabled(element_, enabled); }
@@ -44,12 +46,7 @@ std::string WebControlPeer::Text() const {
 }
 
 void WebControlPeer::SetText(const std::string& text) {
-  // The page reports no input event for a value that the program sets.
-  const bool changed = kind_ == ControlKind::Edit && Text() != text;
   formlib_control_set_text(element_, text.c_str());
-  if (changed) {
-    events_.TextChanged();
-  }
 }
 
 void WebControlPeer::SetFocus(FocusReason reason) {
@@ -71,6 +68,12 @@ void WebControlPeer::FocusEntered(bool byMouse) {
 void WebControlPeer::SelectAll() {
   if (kind_ == ControlKind::Edit) {
     formlib_control_select_all(element_);
+  }
+}
+
+void WebControlPeer::MoveCaret(int characters, bool extendSelection) {
+  if (kind_ == ControlKind::Edit) {
+    formlib_control_move_caret(element_, characters, extendSelection);
   }
 }
 
@@ -136,7 +139,7 @@ void WebFormPeer::Show() { formlib_form_show(element_); }
 
 bool WebFormPeer::Visible() const { return formlib_form_visible(element_) != 0; }
 
-void WebFormPeer::Activate() { events_.Activated(); }
+void WebFormPeer::ActivateWindow() { events_.WindowActivated(); }
 
 bool WebFormPeer::Enabled() const { return formlib_form_enabled(element_) != 0; }
 

@@ -15,6 +15,7 @@ class WebControlPeer final : public widgetset::ControlPeer {
   WebControlPeer& operator=(const WebControlPeer&) = delete;
 
   void SetBounds(const TRect& bounds) override;
+  void SendToBack() override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
   void SetColors(TColor background, TColor text) override;
@@ -24,6 +25,7 @@ class WebControlPeer final : public widgetset::ControlPeer {
   void SetText(const std::string& text) override;
   void SetFocus(widgetset::FocusReason reason) override;
   void SelectAll() override;
+  void MoveCaret(int characters, bool extendSelection) override;
   void SetDefaultLook(bool isDefault) override;
   void Click() override;
   void SetAccessibleName(const std::string& name) override;
@@ -57,7 +59,7 @@ class WebFormPeer final : public widgetset::FormPeer {
   void SetScrollPosition(const TPoint& position) override;
   void Show() override;
   bool Visible() const override;
-  void Activate() override;
+  void ActivateWindow() override;
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
   std::unique_ptr<widgetset::ControlPeer> CreateControl(widgetset::ControlKind kind,

@@ -9,6 +9,7 @@
 // browser's close button of the tab asks the program nothing (a page cannot keep its tab), and
 // the page's icon stands in its head, so that it shows before the program starts.
 #include <emscripten.h>
+#include <string.h>
 
 #include <functional>
 #include <map>
@@ -25,10 +26,6 @@
 namespace {
 
 constexpr int kCssPixelsPerInch = 96;
-
-// The codes of Dom.js's reports.
-enum PageEvent { kFocus = 0, kKeyDown = 1, kInput = 2, kClick = 3 };
-enum PageModifier { kShift = 1, kCtrl = 2, kAlt = 4 };
 
 class WebWidgetset;
 WebWidgetset* page = nullptr;
@@ -141,8 +138,15 @@ EMSCRIPTEN_KEEPALIVE int formlib_control_event(void* peer, int event, int key, i
   return handled;
 }
 
+EMSCRIPTEN_KEEPALIVE char* formlib_control_pasted(void* peer, const char* offered) {
+  std::string inserted;
+  RunGuarded(nullptr,
+             [&] { inserted = static_cast<WebControlPeer*>(peer)->Events().PastedText(offered); });
+  return strdup(inserted.c_str());
+}
+
 EMSCRIPTEN_KEEPALIVE void formlib_form_activated(void* peer) {
-  RunGuarded(nullptr, [peer] { static_cast<WebFormPeer*>(peer)->Events().Activated(); });
+  RunGuarded(nullptr, [peer] { static_cast<WebFormPeer*>(peer)->Events().WindowActivated(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void formlib_box_dismissed(int box) {

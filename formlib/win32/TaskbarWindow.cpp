@@ -18,8 +18,9 @@ bool AnnouncesRegionalSettings(LPARAM lParam) {
 
 }  // namespace
 
-TaskbarWindow::TaskbarWindow(std::function<void()> onSettingsChanged)
-    : onSettingsChanged_(std::move(onSettingsChanged)) {
+TaskbarWindow::TaskbarWindow(std::function<void()> onSettingsChanged,
+                             std::function<void()> onEndRequest)
+    : onSettingsChanged_(std::move(onSettingsChanged)), onEndRequest_(std::move(onEndRequest)) {
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;
   type.lpfnWndProc = OwnedWindowProcedure<TaskbarWindow>;
@@ -59,8 +60,8 @@ LRESULT TaskbarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:
-      // The end of the user's logon: the program ends at once, with exit code 0.
-      if (wParam != FALSE) ExitProcess(0);
+      // The end of the user's logon: the form library ends the loop.
+      if (wParam != FALSE) onEndRequest_();
       return 0;
     case WM_SETTINGCHANGE:
       if (AnnouncesRegionalSettings(lParam)) onSettingsChanged_();

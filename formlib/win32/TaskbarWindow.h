@@ -10,7 +10,8 @@
 
 class TaskbarWindow {
  public:
-  explicit TaskbarWindow(std::function<void()> onSettingsChanged);
+  // onEndRequest: the user's logon session ends.
+  TaskbarWindow(std::function<void()> onSettingsChanged, std::function<void()> onEndRequest);
   ~TaskbarWindow();
   TaskbarWindow(const TaskbarWindow&) = delete;
   TaskbarWindow& operator=(const TaskbarWindow&) = delete;
@@ -25,6 +26,7 @@ class TaskbarWindow {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   std::function<void()> onSettingsChanged_;
+  std::function<void()> onEndRequest_;
   HWND hwnd_ = nullptr;
   HWND mainForm_ = nullptr;
 };

@@ -53,9 +53,8 @@ Win32ControlPeer::Win32ControlPeer(ControlKind kind, ScrollingClient& client,
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   native_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclassed)));
-  // Labels lie beneath every edit field and button, which may cover their ends.
-  SetWindowPos(hwnd_, kind == ControlKind::Label ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // Above the controls made before it.
+  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (kind == ControlKind::Edit) {
     SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);  // no limit of the field's own
   }
@@ -84,7 +83,7 @@ HBRUSH Win32ControlPeer::Colorize(HDC dc) const {
 
 void Win32ControlPeer::Notified(WORD code) {
   if (kind_ == ControlKind::Edit && code == EN_CHANGE) {
-    events_.TextChanged();
+    if (!settingText_) events_.TextChanged();
   } else if (kind_ == ControlKind::Button && code == BN_CLICKED) {
     events_.Clicked();
   }
@@ -94,6 +93,10 @@ void Win32ControlPeer::SetBounds(const TRect& bounds) {
   const POINT offset = client_.Offset();
   MoveWindow(hwnd_, bounds.Left - offset.x, bounds.Top - offset.y, bounds.Width, bounds.Height,
              TRUE);
+}
+
+void Win32ControlPeer::SendToBack() {
+  SetWindowPos(hwnd_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32ControlPeer::SetVisible(bool visible) {
@@ -127,7 +130,9 @@ std::string Win32ControlPeer::Text() const {
 }
 
 void Win32ControlPeer::SetText(const std::string& text) {
+  settingText_ = true;
   SetWindowTextW(hwnd_, Utf16(text).c_str());
+  settingText_ = false;
 }
 
 void Win32ControlPeer::SetFocus(FocusReason reason) {
@@ -138,6 +143,31 @@ void Win32ControlPeer::SetFocus(FocusReason reason) {
 
 void Win32ControlPeer::SelectAll() {
   if (kind_ == ControlKind::Edit) SendMessageW(hwnd_, EM_SETSEL, 0, -1);
+}
+
+// The field's own Left and Right, which extend the selection while Shift is down: the form library
+// moves the caret on Up and Down with Shift's own state.
+void Win32ControlPeer::MoveCaret(int characters, bool /*extendSelection*/) {
+  if (kind_ != ControlKind::Edit) return;
+  const WPARAM key = characters < 0 ? VK_LEFT : VK_RIGHT;
+  for (int step = 0; step < (characters < 0 ? -characters : characters); ++step) {
+    Native(WM_KEYDOWN, key, 1);
+  }
+}
+
+void Win32ControlPeer::Paste() {
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(hwnd_)) return;
+  std::wstring offered;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+      offered = text;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  const std::wstring inserted = Utf16(events_.PastedText(Utf8(offered)));
+  // As the field's own paste: one change, undoable.
+  SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
 }
 
 void Win32ControlPeer::SetDefaultLook(bool isDefault) {
@@ -194,6 +224,12 @@ LRESULT Win32ControlPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       events_.FocusEntered(incomingReason.value_or(FocusReason::Other));
       return result;
     }
+    case WM_PASTE:
+      if (kind_ == ControlKind::Edit) {
+        Paste();
+        return 0;
+      }
+      break;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       // A field of one line and a button have nothing to scroll: the wheel scrolls the client
@@ -279,9 +315,9 @@ void Win32FormPeer::Show() {
 
 bool Win32FormPeer::Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
 
-void Win32FormPeer::Activate() {
+void Win32FormPeer::ActivateWindow() {
   if (GetActiveWindow() == hwnd_) {
-    events_.Activated();
+    events_.WindowActivated();
   } else {
     SetForegroundWindow(hwnd_);
     SetActiveWindow(hwnd_);
@@ -306,7 +342,7 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
-        events_.Activated();
+        events_.WindowActivated();
         return 0;
       }
       break;

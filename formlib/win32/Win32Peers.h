@@ -1,8 +1,8 @@
 // The Win32 widgetset's native controls and windows: a STATIC, an EDIT or a BUTTON on a form's
 // scrolled client area. Used inside the Win32 widgetset only.
 //
-// A form reports Activated on every WM_ACTIVATE that activates it, and the form library gives the
-// focus back to its active control: Windows itself would leave the focus on the window.
+// A form reports WindowActivated on every WM_ACTIVATE that activates it, and the form library
+// gives the focus back to its active control: Windows itself would leave the focus on the window.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +30,7 @@ class Win32ControlPeer final : public widgetset::ControlPeer {
   void Notified(WORD code);
 
   void SetBounds(const TRect& bounds) override;
+  void SendToBack() override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
   void SetColors(TColor background, TColor text) override;
@@ -39,6 +40,7 @@ class Win32ControlPeer final : public widgetset::ControlPeer {
   void SetText(const std::string& text) override;
   void SetFocus(widgetset::FocusReason reason) override;
   void SelectAll() override;
+  void MoveCaret(int characters, bool extendSelection) override;
   void SetDefaultLook(bool isDefault) override;
   void Click() override;
   void SetAccessibleName(const std::string& name) override;
@@ -48,6 +50,8 @@ class Win32ControlPeer final : public widgetset::ControlPeer {
   static LRESULT CALLBACK Subclassed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Native(UINT message, WPARAM wParam, LPARAM lParam);
+  // WM_PASTE in an edit field: inserts what the form library makes of the clipboard's text.
+  void Paste();
 
   widgetset::ControlKind kind_;
   widgetset::ControlEvents& events_;
@@ -60,8 +64,8 @@ class Win32ControlPeer final : public widgetset::ControlPeer {
   COLORREF text_ = 0;
   HCURSOR cursor_ = nullptr;
   std::unique_ptr<AccessibleName> accessibleName_;
-  // A key that the form library acted on: its character message is dropped too.
-  bool swallowCharacter_ = false;
+  // While SetText changes an edit field: its EN_CHANGE is the form library's to report.
+  bool settingText_ = false;
 };
 
 class Win32FormPeer final : public widgetset::FormPeer {
@@ -84,7 +88,7 @@ class Win32FormPeer final : public widgetset::FormPeer {
   void SetScrollPosition(const TPoint& position) override;
   void Show() override;
   bool Visible() const override;
-  void Activate() override;
+  void ActivateWindow() override;
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
   std::unique_ptr<widgetset::ControlPeer> CreateControl(widgetset::ControlKind kind,

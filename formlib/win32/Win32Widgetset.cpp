@@ -51,7 +51,8 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
   Win32Widgetset(widgetset::ApplicationEvents& events, widgetset::StartupFailure onStartupFailure)
       : pixelsPerInch_(ScreenPixelsPerInch()) {
     try {
-      taskbar_ = std::make_unique<TaskbarWindow>([&events] { events.SettingsChanged(); });
+      taskbar_ = std::make_unique<TaskbarWindow>([&events] { events.SettingsChanged(); },
+                                                 [&events] { events.EndRequested(); });
     } catch (const std::exception& failure) {
       onStartupFailure(failure.what());
     }

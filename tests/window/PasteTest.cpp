@@ -13,7 +13,6 @@
 #include <tuple>
 
 #include "formlib/qt/QtHandles.h"
-#include "formlib/qt/SingleLinePaste.h"
 #include "tests/support/RowName.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"
@@ -147,13 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TextRow{"HundredLines", QStringLiteral("5\n").repeated(100), "5"},
                     TextRow{"EmptyFirstLineClearsSelection", QStringLiteral("\n34"), ""}),
     RowName{});
-
-TEST(FirstLineTest, CutsAtTheFirstCarriageReturnOrLineFeed) {
-  EXPECT_EQ(FirstLine(QStringLiteral("ab\rcd\nef")), QStringLiteral("ab"));
-  EXPECT_EQ(FirstLine(QStringLiteral("ab\ncd\ref")), QStringLiteral("ab"));
-  EXPECT_EQ(FirstLine(QStringLiteral("ab")), QStringLiteral("ab"));
-  EXPECT_EQ(FirstLine(QString()), QString());
-}
 
 // Typing "1" over the selected "7", then pasting "23" and a line break: Edit1Change runs once for
 // the paste and hides the result field, and undo takes back the paste alone, then the typing.
