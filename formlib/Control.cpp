@@ -1,8 +1,10 @@
 // The common base of the window's controls.
 #include "formlib/Control.h"
 
+#include "formlib/Application.h"
 #include "formlib/ErrorGuard.h"
 #include "formlib/Form.h"
+#include "formlib/Resolved.h"
 
 TControl::TControl(TForm& owner, widgetset::ControlKind kind)
     : owner_(owner), peer_(owner.Peer().CreateControl(kind, *this)) {}
@@ -28,14 +30,19 @@ void TControl::SetEnabled(bool enabled) {
 
 void TControl::SetColor(TColor color) {
   color_ = color;
-  peer_->SetColors(color_, font_.Color);
+  ShowColors();
 }
 
 void TControl::SetFont(const TFont& font) {
   font_ = font;
-  peer_->SetFont(font);
-  peer_->SetColors(color_, font_.Color);
+  peer_->SetFont(Resolved(font));
+  ShowColors();
   FontChanged();
+}
+
+void TControl::ShowColors() {
+  const widgetset::WidgetsetApplication& desktop = Application->Widgetset();
+  peer_->SetColors(Resolved(color_, desktop), Resolved(font_.Color, desktop));
 }
 
 void TControl::SetCursor(TCursor cursor) {

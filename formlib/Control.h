@@ -73,6 +73,8 @@ class TControl : public TObject, protected widgetset::ControlEvents {
   std::string PastedText(const std::string& offered) override { return offered; }
 
  private:
+  // The control's colour and its font's, resolved, on the peer.
+  void ShowColors();
   TForm& owner_;
   std::unique_ptr<widgetset::ControlPeer> peer_;
   TRect bounds_;

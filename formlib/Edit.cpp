@@ -2,6 +2,7 @@
 #include "formlib/Edit.h"
 
 #include "formlib/Application.h"
+#include "formlib/Resolved.h"
 #include "formlib/SingleLine.h"
 
 namespace {
@@ -24,7 +25,7 @@ void TEdit::SetText(const std::string& text) {
 
 void TEdit::FontChanged() {
   SetBounds(Left(), Top(), Width(),
-            Application->Widgetset().TextCellHeight(Font()) + kBorderAllowance);
+            Application->Widgetset().TextCellHeight(Resolved(Font())) + kBorderAllowance);
 }
 
 void TEdit::Entered(widgetset::FocusReason reason) {

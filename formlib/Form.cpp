@@ -6,6 +6,7 @@
 
 #include "formlib/Application.h"
 #include "formlib/ErrorGuard.h"
+#include "formlib/Resolved.h"
 #include "formlib/Scaling.h"
 #include "formlib/ScrollInView.h"
 
@@ -39,7 +40,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   peer_->SetOuterBounds({left, top, width, height});
 }
 
-void TForm::SetColor(TColor color) { peer_->SetColor(color); }
+void TForm::SetColor(TColor color) { peer_->SetColor(Resolved(color, Application->Widgetset())); }
 
 void TForm::SetFont(const TFont& font) { font_ = font; }
 
@@ -72,7 +73,9 @@ void TForm::ScaleToScreen() {
   ScaleControls(MeasureTextHeight(), pixelsPerInch);
 }
 
-int TForm::MeasureTextHeight() const { return Application->Widgetset().TextCellHeight(font_); }
+int TForm::MeasureTextHeight() const {
+  return Application->Widgetset().TextCellHeight(Resolved(font_));
+}
 
 void TForm::ScaleControls(int textHeight, int pixelsPerInch) {
   if (textHeight == kDesignTextHeight) {

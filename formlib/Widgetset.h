@@ -20,6 +20,7 @@
 // them, and a test compares the two.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,22 @@ struct Modifiers {
 
 enum class ControlKind { Label = 0, Edit = 1, Button = 2 };
 
+// A colour as a widgetset draws it: the form library has resolved the system colours.
+struct Rgb {
+  std::uint8_t Red = 0;
+  std::uint8_t Green = 0;
+  std::uint8_t Blue = 0;
+
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A font as a widgetset draws it: the character height in pixels without internal leading.
+struct Typeface {
+  std::string Name;
+  int PixelHeight = 11;
+  bool Bold = false;
+};
+
 // What a control's peer reports; implemented by TControl.
 class ControlEvents {
  public:
@@ -93,9 +110,8 @@ class ControlPeer {
   virtual void SetVisible(bool visible) = 0;
   virtual void SetEnabled(bool enabled) = 0;
   // A label's surface and text, an edit field's text area and text, a button's face and caption.
-  // The system colours (clBtnFace, clWindowText) are the widgetset's to resolve.
-  virtual void SetColors(TColor background, TColor text) = 0;
-  virtual void SetFont(const TFont& font) = 0;
+  virtual void SetColors(Rgb background, Rgb text) = 0;
+  virtual void SetFont(const Typeface& font) = 0;
   // crDefault is the arrow, and over an edit field the text cursor.
   virtual void SetCursor(TCursor cursor) = 0;
 
@@ -145,7 +161,7 @@ class FormPeer {
   virtual void SetCaption(const std::string& caption) = 0;
   // The outer rectangle on the screen, frame and title bar included.
   virtual void SetOuterBounds(const TRect& bounds) = 0;
-  virtual void SetColor(TColor color) = 0;
+  virtual void SetColor(Rgb color) = 0;
   // How far the visible controls reach from the client area's top-left corner: the client area
   // shows scroll bars while it is smaller.
   virtual void SetScrollExtent(int width, int height) = 0;
@@ -193,7 +209,10 @@ class WidgetsetApplication {
   virtual int PixelsPerInch() const = 0;
   // The height in pixels of a line of text in the font: ascent plus descent, internal leading
   // included.
-  virtual int TextCellHeight(const TFont& font) const = 0;
+  virtual int TextCellHeight(const Typeface& font) const = 0;
+  // The desktop's colour of that system colour index (the low byte of a system TColor: 8 the
+  // window text, 15 the face of windows and buttons).
+  virtual Rgb SystemColor(int index) const = 0;
 
   // ApplicationTitle: what stands for the program beside the window's caption (taskbar entry,
   // document title).

@@ -9,11 +9,10 @@
 
 namespace {
 
-constexpr TColor kSystemColorFlag = 0x80000000;
-constexpr TColor kColorWindowText = 8;
-constexpr TColor kColorBtnFace = 15;
+constexpr int kColorWindowText = 8;
+constexpr int kColorBtnFace = 15;
 
-QColor SystemColor(TColor index) {
+QColor PaletteColor(int index) {
   const QPalette palette = QApplication::palette();
   switch (index) {
     case kColorWindowText:
@@ -27,19 +26,18 @@ QColor SystemColor(TColor index) {
 
 }  // namespace
 
-QColor ToQColor(TColor color) {
-  if ((color & kSystemColorFlag) != 0) {
-    return SystemColor(color & 0xFF);
-  }
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
+QColor ToQColor(widgetset::Rgb color) { return QColor(color.Red, color.Green, color.Blue); }
+
+widgetset::Rgb SystemColor(int index) {
+  const QColor color = PaletteColor(index);
+  return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+          static_cast<std::uint8_t>(color.blue())};
 }
 
-QFont ToQFont(const TFont& font) {
+QFont ToQFont(const widgetset::Typeface& font) {
   QFont converted(QString::fromStdString(font.Name));
-  // Qt's pixel size is the character height without internal leading, which is what a stored
-  // negative height gives; no font of the program stores a positive one (the cell height).
-  converted.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
+  // Qt's pixel size is the character height without internal leading.
+  converted.setPixelSize(font.PixelHeight);
   converted.setBold(font.Bold);
   return converted;
 }
@@ -56,4 +54,4 @@ QCursor ToQCursor(TCursor cursor) {
   return QCursor(Qt::ArrowCursor);
 }
 
-int TextCellHeight(const TFont& font) { return QFontMetrics(ToQFont(font)).height(); }
+int TextCellHeight(const widgetset::Typeface& font) { return QFontMetrics(ToQFont(font)).height(); }

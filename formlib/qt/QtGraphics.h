@@ -6,11 +6,14 @@
 #include <QFont>
 
 #include "formlib/Graphics.h"
+#include "formlib/Widgetset.h"
 
-QColor ToQColor(TColor color);
-QFont ToQFont(const TFont& font);
+QColor ToQColor(widgetset::Rgb color);
+QFont ToQFont(const widgetset::Typeface& font);
+// The application palette's colour for a system colour index.
+widgetset::Rgb SystemColor(int index);
 QCursor ToQCursor(TCursor cursor);
 
 // The height of a line of text in the font, whatever its characters: the character cell, ascent
 // plus descent, internal leading included.
-int TextCellHeight(const TFont& font);
+int TextCellHeight(const widgetset::Typeface& font);

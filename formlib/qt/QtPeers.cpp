@@ -73,14 +73,14 @@ void QtControlPeer::SetVisible(bool visible) { widget_->setVisible(visible); }
 
 void QtControlPeer::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
-void QtControlPeer::SetColors(TColor background, TColor text) {
+void QtControlPeer::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
   QPalette palette = widget_->palette();
   palette.setColor(RolesOf(kind_).background, ToQColor(background));
   palette.setColor(RolesOf(kind_).text, ToQColor(text));
   widget_->setPalette(palette);
 }
 
-void QtControlPeer::SetFont(const TFont& font) { widget_->setFont(ToQFont(font)); }
+void QtControlPeer::SetFont(const widgetset::Typeface& font) { widget_->setFont(ToQFont(font)); }
 
 void QtControlPeer::SetCursor(TCursor cursor) {
   if (cursor != TCursor::crDefault) {
@@ -178,7 +178,7 @@ void QtFormPeer::SetOuterBounds(const TRect& bounds) {
   window_->SetOuterBounds(QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height));
 }
 
-void QtFormPeer::SetColor(TColor color) {
+void QtFormPeer::SetColor(widgetset::Rgb color) {
   for (QWidget* widget : {static_cast<QWidget*>(window_.get()), &Surface()}) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, ToQColor(color));

@@ -25,8 +25,8 @@ class QtControlPeer final : public widgetset::ControlPeer {
   void SendToBack() override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
-  void SetColors(TColor background, TColor text) override;
-  void SetFont(const TFont& font) override;
+  void SetColors(widgetset::Rgb background, widgetset::Rgb text) override;
+  void SetFont(const widgetset::Typeface& font) override;
   void SetCursor(TCursor cursor) override;
   std::string Text() const override;
   void SetText(const std::string& text) override;
@@ -54,7 +54,7 @@ class QtFormPeer final : public widgetset::FormPeer {
   std::string Caption() const override;
   void SetCaption(const std::string& caption) override;
   void SetOuterBounds(const TRect& bounds) override;
-  void SetColor(TColor color) override;
+  void SetColor(widgetset::Rgb color) override;
   void SetScrollExtent(int width, int height) override;
   TSize ClientSize() const override;
   TPoint ScrollPosition() const override;

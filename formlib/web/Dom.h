@@ -1,9 +1,11 @@
-// The page side of the web widgetset (Dom.js): the DOM elements of forms, controls and the message
-// box, named by handles. Strings go in as UTF-8; a string that comes back is the caller's to free.
+// The page side of the web widgetset: the DOM elements of forms, controls and the message box,
+// named by handles. Strings go in as UTF-8; a string that comes back is the caller's to free. Each
+// section below is one script of this folder, DomPage.js holding what they share.
 #pragma once
 
 extern "C" {
 
+// Forms (DomForms.js).
 // A hidden form: an element with its caption bar and a client area that scrolls. peer is the
 // WebFormPeer that the page reports to.
 int formlib_form_create(void* peer);
@@ -21,7 +23,8 @@ int formlib_form_visible(int form);
 void formlib_form_set_enabled(int form, int enabled);
 int formlib_form_enabled(int form);
 
-// kind: 0 label, 1 edit field, 2 button, as widgetset::ControlKind; peer is the WebControlPeer.
+// Controls (DomControls.js).
+// kind: a widgetset::ControlKind; peer is the WebControlPeer.
 int formlib_control_create(int form, int kind, void* peer);
 void formlib_control_destroy(int control);
 void formlib_control_set_bounds(int control, int left, int top, int width, int height);
@@ -43,23 +46,27 @@ void formlib_control_click(int control);
 void formlib_control_set_accessible_name(int control, const char* name);
 void formlib_control_set_label_for(int label, int control);
 
+// Text and cursors (DomMetrics.js).
 // A line of text in the CSS font: its ascent plus its descent, each rounded to whole pixels.
 int formlib_text_cell_height(const char* font);
 // The side x side picture of a cursor, one character a pixel row by row ('.' clear, 'B' black,
 // 'W' white), as a CSS cursor value with its hot spot and a fallback.
 char* formlib_picture_cursor(const char* pixels, int side, int hotSpotX, int hotSpotY,
                              const char* fallback);
+// The application (DomApplication.js).
 void formlib_set_application_name(const char* name);
 // The browser's languages changed: the page calls formlib_settings_changed(events).
 void formlib_listen_for_settings(void* events);
+// The message box (DomBox.js).
 // Shows the modal box; the page calls formlib_box_dismissed(box) once OK closes it.
 void formlib_message_box(int box, const char* text, const char* caption, int errorIcon);
 void formlib_message_box_remove(int box);
-// The forms go away and the page says that the program has ended.
+// The end (DomApplication.js): the forms go away and the page says that the program has ended.
 void formlib_quit();
 
-// What the page reports, each entry inside the form library's guard. event: a PageEvent; key: a
-// widgetset::Key for kKeyDown, 1 for a focus by the mouse; modifiers: PageModifier bits.
+// What the page reports (DomPage.js, in WebWidgetset.cpp), each entry inside the form library's
+// guard. event: a PageEvent; key: a widgetset::Key for kKeyDown, 1 for a focus by the mouse;
+// modifiers: PageModifier bits.
 enum PageEvent { kFocus = 0, kKeyDown = 1, kInput = 2, kClick = 3 };
 enum PageModifier { kShift = 1, kCtrl = 2, kAlt = 4 };
 int formlib_control_event(void* peer, int event, int key, int modifiers);

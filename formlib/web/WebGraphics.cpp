@@ -10,13 +10,12 @@
 
 namespace {
 
-constexpr TColor kSystemColorFlag = 0x80000000;
-constexpr TColor kColorWindowText = 8;
+constexpr int kColorWindowText = 8;
 
 // The desktop's light grey face of windows and buttons (Qt's Fusion scheme, as the Linux program
 // shows it) and its black text: the page follows no colour scheme of the visitor's.
-constexpr char kFaceColor[] = "#efefef";
-constexpr char kTextColor[] = "#000000";
+constexpr widgetset::Rgb kFaceColor{0xef, 0xef, 0xef};
+constexpr widgetset::Rgb kTextColor{0x00, 0x00, 0x00};
 
 std::string HSplitCursorValue() {
   const HSplitPicture picture = DrawHSplitPicture();
@@ -35,22 +34,21 @@ std::string HSplitCursorValue() {
 
 }  // namespace
 
-std::string CssColor(TColor color) {
-  if ((color & kSystemColorFlag) != 0) {
-    return (color & 0xFF) == kColorWindowText ? kTextColor : kFaceColor;
-  }
+widgetset::Rgb SystemColor(int index) {
+  return index == kColorWindowText ? kTextColor : kFaceColor;
+}
+
+std::string CssColor(widgetset::Rgb color) {
   char css[8];
-  std::snprintf(css, sizeof css, "#%02x%02x%02x", color & 0xFF, (color >> 8) & 0xFF,
-                (color >> 16) & 0xFF);
+  std::snprintf(css, sizeof css, "#%02x%02x%02x", static_cast<unsigned>(color.Red),
+                static_cast<unsigned>(color.Green), static_cast<unsigned>(color.Blue));
   return css;
 }
 
-std::string CssFont(const TFont& font) {
-  // A stored negative height is the character height without internal leading, which is what
-  // CSS's font size is; no font of the program stores a positive one (the cell height).
-  const int pixels = font.Height < 0 ? -font.Height : font.Height;
-  return std::string(font.Bold ? "bold " : "") + std::to_string(pixels) + "px \"" + font.Name +
-         "\", sans-serif";
+std::string CssFont(const widgetset::Typeface& font) {
+  // CSS's font size is the character height without internal leading.
+  return std::string(font.Bold ? "bold " : "") + std::to_string(font.PixelHeight) + "px \"" +
+         font.Name + "\", sans-serif";
 }
 
 std::string CssCursor(TCursor cursor) {

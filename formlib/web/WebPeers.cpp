@@ -26,11 +26,11 @@ void WebControlPeer::SetVisible(bool visible) { formlib_control_set_visible(elem
 
 void WebControlPeer::SetEnabled(bool enabled) { formlib_control_set_enabled(element_, enabled); }
 
-void WebControlPeer::SetColors(TColor background, TColor text) {
+void WebControlPeer::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
   formlib_control_set_colors(element_, CssColor(background).c_str(), CssColor(text).c_str());
 }
 
-void WebControlPeer::SetFont(const TFont& font) {
+void WebControlPeer::SetFont(const widgetset::Typeface& font) {
   formlib_control_set_font(element_, CssFont(font).c_str());
 }
 
@@ -111,7 +111,7 @@ void WebFormPeer::SetOuterBounds(const TRect& bounds) {
   formlib_form_set_outer_bounds(element_, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-void WebFormPeer::SetColor(TColor color) {
+void WebFormPeer::SetColor(widgetset::Rgb color) {
   formlib_form_set_color(element_, CssColor(color).c_str());
 }
 

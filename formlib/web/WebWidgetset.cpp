@@ -1,13 +1,29 @@
-// The web widgetset: the form library's windows as elements of one page, for the browser.
-//
-// Maps: a form to an absolutely placed element with a caption bar over its client area; a label to
-// <label for>, an edit field to <input type=text>, a button to <button>; the message box to a modal
-// <dialog>; the caption to the document's title; the message loop to the browser's own.
-// A page has no screen density of its own: a CSS pixel is 1/96 inch, and the browser's zoom and
-// device pixels do the rest, so nothing scales, and the form's client area, which scrolls by the
-// browser's overflow (wheel and touch included), always holds its controls whole. Not done: the
-// browser's close button of the tab asks the program nothing (a page cannot keep its tab), and
-// the page's icon stands in its head, so that it shows before the program starts.
+// The web widgetset: the form library's windows as elements of one page, for the browser, driven
+// through the page side (Dom.h; formlib/web/*.js). This file: the application, the box's
+// bookkeeping and the page's reports.
+//   [x] form: an absolutely placed element with a caption bar over its client area, which scrolls
+//       by the browser's overflow (wheel and touch included); shown whole, scaled down, in a
+//       window smaller than it (a phone's)
+//   [x] label: <label for>; edit field: <input type=text> with the number keys offered; button:
+//       <button>, the default look by a class (WebPeers)
+//   [x] keys: each control's keydown goes to the form library before the browser acts; Tab and
+//       the page's own focus outside the controls come back to the active form
+//   [x] focus reasons: the reason SetFocus gives, kept while the page moves the focus; else Mouse
+//       after a press, or Activation as the browser gives the focus back
+//   [x] WindowActivated: a task after Show, on ActivateWindow, and as the page gets the focus back
+//   [x] MoveCaret on the field's selection; a paste inserts PastedText; SetText reports nothing
+//   [x] colours and fonts as CSS values, the system colours as the Linux desktop's light grey and
+//       black; cursors, crHSplit drawn from its picture (WebGraphics)
+//   [x] one form pixel one CSS pixel, 1/96 inch: the browser's zoom and device pixels do the rest,
+//       so nothing scales
+//   [x] the box: a modal <dialog>, Enter and Escape closing it; the caption: the document's title;
+//       the loop: the browser's own; SettingsChanged: the browser's languages changing
+//   [ ] EndRequested: the browser leaving the page ends everything at once, with nothing to ask
+//   [ ] CloseRequested: the tab's close button asks the program nothing (a page cannot keep its
+//       tab)
+//   [ ] SetIcon, SetDesktopFileName: the page's icon stands in its head, so that it shows before
+//       the program starts
+//   [ ] ReleaseMouseCapture: the page holds no capture, the browser ends every drag itself
 #include <emscripten.h>
 #include <string.h>
 
@@ -42,9 +58,10 @@ class WebWidgetset final : public widgetset::WidgetsetApplication {
   WebWidgetset& operator=(const WebWidgetset&) = delete;
 
   int PixelsPerInch() const override { return kCssPixelsPerInch; }
-  int TextCellHeight(const TFont& font) const override {
+  int TextCellHeight(const widgetset::Typeface& font) const override {
     return formlib_text_cell_height(CssFont(font).c_str());
   }
+  widgetset::Rgb SystemColor(int index) const override { return ::SystemColor(index); }
 
   void SetTitle(const std::string& title) override {
     // The tab shows the window's caption, as the desktop's taskbar does; the title names the

@@ -17,16 +17,14 @@ constexpr int kLine = 8;
 
 }  // namespace
 
-ScrollingClient::ScrollingClient(HWND form) : brush_(BrushOf(color_)) {
+ScrollingClient::ScrollingClient(HWND form) : brush_(CreateSolidBrush(ToColorRef(FaceColor()))) {
   RegisterOwnedWindowClass<ScrollingClient>(kClassName);
   CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, form,
                   nullptr, GetModuleHandleW(nullptr), this);
   if (hwnd_ == nullptr) throw std::runtime_error("cannot create a form's client area");
 }
 
-ScrollingClient::~ScrollingClient() {
-  if (OwnsBrush(color_)) DeleteObject(brush_);
-}
+ScrollingClient::~ScrollingClient() { DeleteObject(brush_); }
 
 void ScrollingClient::SetExtent(int width, int height) {
   extent_ = {width, height};
@@ -45,10 +43,9 @@ SIZE ScrollingClient::VisibleSize() const {
   return {area.right, area.bottom};
 }
 
-void ScrollingClient::SetColor(TColor color) {
-  if (OwnsBrush(color_)) DeleteObject(brush_);
-  color_ = color;
-  brush_ = BrushOf(color);
+void ScrollingClient::SetColor(widgetset::Rgb color) {
+  DeleteObject(brush_);
+  brush_ = CreateSolidBrush(ToColorRef(color));
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "formlib/Graphics.h"
+#include "formlib/Widgetset.h"
 
 class ScrollingClient {
  public:
@@ -24,7 +24,7 @@ class ScrollingClient {
   // The part that shows the controls, without the scroll bars.
   SIZE VisibleSize() const;
   void SetExtent(int width, int height);
-  void SetColor(TColor color);
+  void SetColor(widgetset::Rgb color);
 
  private:
   template <class Owner>
@@ -44,7 +44,6 @@ class ScrollingClient {
   POINT offset_{};
   // What the wheel has turned short of a whole notch, per bar (SB_HORZ, SB_VERT).
   int wheelRest_[2] = {};
-  TColor color_ = clBtnFace;
   HBRUSH brush_ = nullptr;
   bool fitting_ = false;
 };

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr TColor kSystemColorFlag = 0x80000000;
-
 // The faces that the window names for the Linux desktop, each standing in for the Windows face of
 // the window's design, which is drawn here instead.
 struct StandIn {
@@ -49,29 +47,24 @@ HCURSOR CreateHSplitCursor() {
 
 }  // namespace
 
-COLORREF ToColorRef(TColor color) {
-  if ((color & kSystemColorFlag) != 0) {
-    return GetSysColor(static_cast<int>(color & 0xFF));
-  }
-  return color & 0x00FFFFFF;  // 0x00BBGGRR is GDI's own layout
+COLORREF ToColorRef(widgetset::Rgb color) { return RGB(color.Red, color.Green, color.Blue); }
+
+widgetset::Rgb SystemColor(int index) {
+  const COLORREF color = GetSysColor(index);
+  return {GetRValue(color), GetGValue(color), GetBValue(color)};
 }
 
-bool OwnsBrush(TColor color) { return (color & kSystemColorFlag) == 0; }
+widgetset::Rgb FaceColor() { return SystemColor(COLOR_BTNFACE); }
 
-HBRUSH BrushOf(TColor color) {
-  if (!OwnsBrush(color)) {
-    return GetSysColorBrush(static_cast<int>(color & 0xFF));
-  }
-  return CreateSolidBrush(ToColorRef(color));
+HFONT CreateFontOf(const widgetset::Typeface& font) {
+  // A negative height asks for the character height without internal leading.
+  return CreateFontW(-font.PixelHeight, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     FaceOnWindows(font.Name).c_str());
 }
 
-HFONT CreateFontOf(const TFont& font) {
-  return CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, FaceOnWindows(font.Name).c_str());
-}
-
-int TextCellHeight(const TFont& font) {
+int TextCellHeight(const widgetset::Typeface& font) {
   HDC screen = GetDC(nullptr);
   HFONT created = CreateFontOf(font);
   HGDIOBJ previous = SelectObject(screen, created);

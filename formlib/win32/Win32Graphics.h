@@ -5,17 +5,17 @@
 #include <windows.h>
 
 #include "formlib/Graphics.h"
+#include "formlib/Widgetset.h"
 
-COLORREF ToColorRef(TColor color);
-
-// A brush of the colour: the system's own for a system colour, else a new one (OwnsBrush tells
-// which, for DeleteObject).
-HBRUSH BrushOf(TColor color);
-bool OwnsBrush(TColor color);
+COLORREF ToColorRef(widgetset::Rgb color);
+// The system's colour of that index (COLOR_*).
+widgetset::Rgb SystemColor(int index);
+// The face of windows and buttons, the colour of a control or client area until it is given one.
+widgetset::Rgb FaceColor();
 
 // A new font for the library's description; the caller deletes it.
-HFONT CreateFontOf(const TFont& font);
-int TextCellHeight(const TFont& font);
+HFONT CreateFontOf(const widgetset::Typeface& font);
+int TextCellHeight(const widgetset::Typeface& font);
 
 // The cursor to show, or null for the control class's own (the arrow, the I-beam over an edit).
 HCURSOR CursorOf(TCursor cursor);

@@ -44,7 +44,11 @@ NativeControl NativeControlOf(ControlKind kind) {
 
 Win32ControlPeer::Win32ControlPeer(ControlKind kind, ScrollingClient& client,
                                    widgetset::ControlEvents& events)
-    : kind_(kind), events_(events), client_(client), brush_(BrushOf(background_)) {
+    : kind_(kind),
+      events_(events),
+      client_(client),
+      background_(ToColorRef(FaceColor())),
+      brush_(CreateSolidBrush(background_)) {
   const NativeControl native = NativeControlOf(kind);
   hwnd_ = CreateWindowExW(native.extendedStyle, native.className, L"",
                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | native.style, 0, 0, 0, 0,
@@ -64,7 +68,7 @@ Win32ControlPeer::~Win32ControlPeer() {
   accessibleName_.reset();
   DestroyWindow(hwnd_);
   if (font_ != nullptr) DeleteObject(font_);
-  if (OwnsBrush(background_)) DeleteObject(brush_);
+  DeleteObject(brush_);
 }
 
 Win32ControlPeer* Win32ControlPeer::Of(HWND control) {
@@ -77,7 +81,7 @@ Win32ControlPeer* Win32ControlPeer::Of(HWND control) {
 
 HBRUSH Win32ControlPeer::Colorize(HDC dc) const {
   SetTextColor(dc, text_);
-  SetBkColor(dc, ToColorRef(background_));
+  SetBkColor(dc, background_);
   return brush_;
 }
 
@@ -105,15 +109,15 @@ void Win32ControlPeer::SetVisible(bool visible) {
 
 void Win32ControlPeer::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
 
-void Win32ControlPeer::SetColors(TColor background, TColor text) {
-  if (OwnsBrush(background_)) DeleteObject(brush_);
-  background_ = background;
-  brush_ = BrushOf(background);
+void Win32ControlPeer::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
+  DeleteObject(brush_);
+  background_ = ToColorRef(background);
+  brush_ = CreateSolidBrush(background_);
   text_ = ToColorRef(text);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-void Win32ControlPeer::SetFont(const TFont& font) {
+void Win32ControlPeer::SetFont(const widgetset::Typeface& font) {
   HFONT previous = font_;
   font_ = CreateFontOf(font);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
@@ -290,7 +294,7 @@ void Win32FormPeer::SetOuterBounds(const TRect& bounds) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32FormPeer::SetColor(TColor color) { client_->SetColor(color); }
+void Win32FormPeer::SetColor(widgetset::Rgb color) { client_->SetColor(color); }
 
 void Win32FormPeer::SetScrollExtent(int width, int height) { client_->SetExtent(width, height); }
 

@@ -33,8 +33,8 @@ class Win32ControlPeer final : public widgetset::ControlPeer {
   void SendToBack() override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
-  void SetColors(TColor background, TColor text) override;
-  void SetFont(const TFont& font) override;
+  void SetColors(widgetset::Rgb background, widgetset::Rgb text) override;
+  void SetFont(const widgetset::Typeface& font) override;
   void SetCursor(TCursor cursor) override;
   std::string Text() const override;
   void SetText(const std::string& text) override;
@@ -59,7 +59,7 @@ class Win32ControlPeer final : public widgetset::ControlPeer {
   HWND hwnd_ = nullptr;
   WNDPROC native_ = nullptr;
   HFONT font_ = nullptr;
-  TColor background_ = clBtnFace;
+  COLORREF background_ = 0;
   HBRUSH brush_ = nullptr;
   COLORREF text_ = 0;
   HCURSOR cursor_ = nullptr;
@@ -81,7 +81,7 @@ class Win32FormPeer final : public widgetset::FormPeer {
   std::string Caption() const override;
   void SetCaption(const std::string& caption) override;
   void SetOuterBounds(const TRect& bounds) override;
-  void SetColor(TColor color) override;
+  void SetColor(widgetset::Rgb color) override;
   void SetScrollExtent(int width, int height) override;
   TSize ClientSize() const override;
   TPoint ScrollPosition() const override;

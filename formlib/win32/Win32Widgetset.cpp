@@ -1,20 +1,28 @@
 // The Win32 widgetset: the form library's windows on the wide-character Windows API alone, with no
 // visual styles (the classic look). This file: the application with its taskbar window and
 // message loop, the screen's density, the program icon and the message box.
-//   [X] form: an overlapped window owned by the taskbar window (no taskbar entry of its own), its
+//   [x] form: an overlapped window owned by the taskbar window (no taskbar entry of its own), its
 //       client area a child window that scrolls the controls by its bars and the mouse wheel
 //       (ScrollingClient)
-//   [X] label: STATIC, one line, no accelerator; edit field: EDIT with the sunken client edge;
+//   [x] label: STATIC, one line, no accelerator; edit field: EDIT with the sunken client edge;
 //       button: BUTTON, BS_DEFPUSHBUTTON for the default look (Win32Peers)
-//   [X] fonts by CreateFontW, "MS Sans Serif" where the window names its Linux stand-in; colours
+//   [x] fonts by CreateFontW, "MS Sans Serif" where the window names its Linux stand-in; colours
 //       by WM_CTLCOLOR*; cursors by WM_SETCURSOR, crHSplit made from its picture (Win32Graphics)
-//   [X] keys: each control subclassed, so that the form library sees a key before the control;
+//   [x] keys: each control subclassed, so that the form library sees a key before the control;
 //       focus reasons from the widgetset's own moves and clicks (Win32Peers, KeyReport)
-//   [X] the box: MessageBoxW owned by the taskbar window; the end of the session, the taskbar's
-//       Close and the regional settings' change at the taskbar window (TaskbarWindow)
-//   [X] accessible names: each field's own, by Dynamic Annotation and by its answer to
+//   [x] WindowActivated on every WM_ACTIVATE that activates a form, and on ActivateWindow
+//   [x] MoveCaret by the field's own Left and Right; WM_PASTE inserts PastedText by
+//       EM_REPLACESEL, undoable; SetText keeps its EN_CHANGE from the form library (Win32Peers)
+//   [x] one form pixel one device pixel: the process is DPI-aware, and reads the screen's density
+//   [x] the box: MessageBoxW owned by the taskbar window; EndRequested at the end of the session,
+//       the taskbar's Close and the regional settings' change at the taskbar window
+//       (TaskbarWindow)
+//   [x] accessible names: each field's own, by Dynamic Annotation and by its answer to
 //       WM_GETOBJECT, as no label stands just above a field in the z-order (AccessibleName)
 //   [ ] a button's caption colour: BUTTON draws it in the system's button-text colour
+//   [ ] the end of the session: Windows may end the process as soon as WM_ENDSESSION returns,
+//       before the loop has ended
+//   [ ] SetDesktopFileName: Windows groups a program's windows by the executable
 #include <windows.h>
 
 #include <exception>
@@ -66,7 +74,10 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
   }
 
   int PixelsPerInch() const override { return pixelsPerInch_; }
-  int TextCellHeight(const TFont& font) const override { return ::TextCellHeight(font); }
+  int TextCellHeight(const widgetset::Typeface& font) const override {
+    return ::TextCellHeight(font);
+  }
+  widgetset::Rgb SystemColor(int index) const override { return ::SystemColor(index); }
 
   void SetTitle(const std::string& title) override {
     SetWindowTextW(taskbar_->Handle(), Utf16(title).c_str());
