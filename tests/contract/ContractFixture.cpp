@@ -4,10 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "formlib/Application.h"
+
 namespace contract {
 
 void ContractTest::SetUp() {
   user().Start(PixelsPerInch());
+  if (Application->PixelsPerInch() != PixelsPerInch()) {
+    GTEST_SKIP() << "this process's screen has " << Application->PixelsPerInch()
+                 << " pixels per inch; the case runs again on a screen of its own";
+  }
   user().Show();
 }
 

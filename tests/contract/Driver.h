@@ -41,6 +41,9 @@ struct SeenBox {
   bool formEnabled = true;  // could Form1 be reached while the box was open
 };
 
+// What a driver may be unable to do within its process.
+enum class Reach { SessionEnd };
+
 class Driver {
  public:
   virtual ~Driver() = default;
@@ -67,6 +70,9 @@ class Driver {
   virtual void Close() = 0;
   // The desktop session ends (or the system asks the program to end).
   virtual void EndSession() = 0;
+
+  // Why the driver cannot do that in this process (the case is skipped), or null.
+  virtual const char* Unreachable(Reach /*what*/) const { return nullptr; }
 
   // Places the caret in an edit field without selecting: the test's own setting.
   virtual void PlaceCaret(const std::string& edit, int position) = 0;

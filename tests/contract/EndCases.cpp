@@ -16,6 +16,7 @@ using widgetset::FocusReason;
 struct EndRow {
   std::string name;
   std::function<void(Driver&)> end;
+  std::optional<Reach> needs;
 };
 
 void PrintTo(const EndRow& row, std::ostream* out) { *out << row.name; }
@@ -23,6 +24,9 @@ void PrintTo(const EndRow& row, std::ostream* out) { *out << row.name; }
 class ProgramEnd : public ContractTest, public testing::WithParamInterface<EndRow> {};
 
 TEST_P(ProgramEnd, EndsTheLoopWithExitCodeZero) {
+  if (const auto needs = GetParam().needs) {
+    if (const char* why = user().Unreachable(*needs)) GTEST_SKIP() << why;
+  }
   Form1->Edit1->SetText("3");
 
   const std::optional<int> exitCode = user().ExitCodeAfter([&] { GetParam().end(user()); });
@@ -32,19 +36,19 @@ TEST_P(ProgramEnd, EndsTheLoopWithExitCodeZero) {
   EXPECT_EQ(user().Text("Edit1"), "3") << "the window was torn down before the loop ended";
 }
 
+void ClickEsci(Driver& user) { user.Click("Button2", {10, 10}); }
+void SpaceOnEsci(Driver& user) {
+  FocusOn("Button2", FocusReason::Other);
+  user.Press(Key::Space);
+}
+void CloseWindow(Driver& user) { user.Close(); }
+void EndSession(Driver& user) { user.EndSession(); }
+
 INSTANTIATE_TEST_SUITE_P(Form1, ProgramEnd,
-                         testing::Values(EndRow{"EsciClicked",
-                                                [](Driver& user) {
-                                                  user.Click("Button2", {10, 10});
-                                                }},
-                                         EndRow{"SpaceOnEsci",
-                                                [](Driver& user) {
-                                                  FocusOn("Button2", FocusReason::Other);
-                                                  user.Press(Key::Space);
-                                                }},
-                                         EndRow{"CloseButton", [](Driver& user) { user.Close(); }},
-                                         EndRow{"SessionEnd",
-                                                [](Driver& user) { user.EndSession(); }}),
+                         testing::Values(EndRow{"EsciClicked", ClickEsci, std::nullopt},
+                                         EndRow{"SpaceOnEsci", SpaceOnEsci, std::nullopt},
+                                         EndRow{"CloseButton", CloseWindow, std::nullopt},
+                                         EndRow{"SessionEnd", EndSession, Reach::SessionEnd}),
                          RowName{});
 
 TEST_F(ContractTest, TypingAndCountingDoNotEndTheProgram) {
