@@ -111,15 +111,19 @@ INSTANTIATE_TEST_SUITE_P(Form1, HideRule,
 TEST_F(ContractTest, HiddenResultFieldLeavesTheCycleAndComesBackWithTheNextCount) {
   Form1->Edit1->SetText("3");
   Form1->Edit3->SetText("2");
-  FocusOn("Edit1", FocusReason::Other);
-  user().Type("4");  // N is 34 now
+  EnterByKeyboard("Edit1");
+  user().Type("4");  // over the selected 3
   ASSERT_FALSE(user().Shown("Edit2"));
+  user().Press(Key::Tab);
+  ASSERT_EQ(user().Focused(), "Button1");
 
-  FocusOn("Button1", FocusReason::Other);
+  user().Press(Key::Tab);
+  EXPECT_EQ(user().Focused(), "Button2") << "the hidden result field took the focus";
+  user().Press(Key::Tab, kShift);
   user().Press(Key::Space);
 
   EXPECT_TRUE(user().Shown("Edit2"));
-  EXPECT_EQ(user().Text("Edit2"), "17179869182");
+  EXPECT_EQ(user().Text("Edit2"), "14");
 }
 
 struct PasteRow {

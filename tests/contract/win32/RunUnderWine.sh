@@ -22,6 +22,11 @@ set_pixels_per_inch() {
     >/dev/null 2>&1
 }
 
+# The suite's windows are left to wine rather than to a window manager: with none on the display,
+# wine would wait two seconds for one at every window that closes.
+timeout 30 "$wine" reg add 'HKCU\Software\Wine\AppDefaults\'"$(basename "$suite")"'\X11 Driver' \
+  /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+
 status=0
 for pixels_per_inch in 96 120 144; do
   set_pixels_per_inch "$pixels_per_inch"
