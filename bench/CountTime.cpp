@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/2-counting/Surjections.h"
 
 namespace {

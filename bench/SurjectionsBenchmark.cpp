@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/1-extended/SoftExtended.h"
 #include "core/2-counting/Surjections.h"
 #include "tests/support/LiteralSurjections.h"

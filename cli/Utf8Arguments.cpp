@@ -1,7 +1,7 @@
 // The command line as UTF-8 texts on Windows.
 #include "cli/Utf8Arguments.h"
 
-#include "formlib/win32/Win32Text.h"
+#include "platform/utf16/Utf16Text.h"
 
 std::vector<std::string> Utf8Arguments(int argc, const wchar_t* const argv[]) {
   std::vector<std::string> arguments;

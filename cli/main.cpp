@@ -6,10 +6,10 @@
 
 #include "cli/CommandLine.h"
 #include "cli/StreamText.h"
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/3-text/DecimalSymbol.h"
 #include "core/4-command/CountCommand.h"
-#include "shell/FloatingPoint.h"
+#include "platform/floating-point/FloatingPoint.h"
 
 #ifdef _WIN32
 #include <vector>

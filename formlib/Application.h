@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "formlib/Form.h"
 #include "formlib/Widgetset.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "formlib/Application.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/3-text/IntegerFromText.h"
 #include "fuzz/IntegerEntryOracle.h"
 #include "fuzz/Printable.h"

@@ -3,7 +3,7 @@
 
 #include "formlib/Application.h"
 #include "formlib/MessageBox.h"
-#include "shell/FloatingPoint.h"
+#include "platform/floating-point/FloatingPoint.h"
 
 void ShowErrorBox(const Exception& error) {
   ModalMessageBox(error.Message() + ".", Application->Title(), kMbOk | kMbIconError);

@@ -1,7 +1,7 @@
 // The error box: how an error that leaves one of the program's handlers is shown.
 #pragma once
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 
 class TObject;
 

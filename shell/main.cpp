@@ -1,5 +1,5 @@
 // The program's entry: the floating-point setting first, then the application frame.
-#include "shell/FloatingPoint.h"
+#include "platform/floating-point/FloatingPoint.h"
 #include "shell/Startup.h"
 
 // The command line is not read.

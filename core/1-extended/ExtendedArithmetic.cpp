@@ -1,7 +1,7 @@
 // The overflow exit of the checked Extended operations.
 #include "core/1-extended/ExtendedArithmetic.h"
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 
 #if SURIETTIVE_EXTENDED_IS_X87
 #include <cfenv>

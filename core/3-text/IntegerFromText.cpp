@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 
 namespace {
 

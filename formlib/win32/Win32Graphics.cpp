@@ -5,7 +5,7 @@
 #include <string>
 
 #include "formlib/HSplitCursor.h"
-#include "formlib/win32/Win32Text.h"
+#include "platform/utf16/Utf16Text.h"
 
 namespace {
 

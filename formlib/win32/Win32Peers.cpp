@@ -7,7 +7,7 @@
 #include "formlib/win32/KeyReport.h"
 #include "formlib/win32/OwnedWindow.h"
 #include "formlib/win32/Win32Graphics.h"
-#include "formlib/win32/Win32Text.h"
+#include "platform/utf16/Utf16Text.h"
 
 namespace {
 

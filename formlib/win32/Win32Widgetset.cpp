@@ -26,7 +26,7 @@
 #include "formlib/win32/TaskbarWindow.h"
 #include "formlib/win32/Win32Graphics.h"
 #include "formlib/win32/Win32Peers.h"
-#include "formlib/win32/Win32Text.h"
+#include "platform/utf16/Utf16Text.h"
 
 namespace {
 

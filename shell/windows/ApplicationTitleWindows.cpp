@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "formlib/win32/Win32Text.h"
+#include "platform/utf16/Utf16Text.h"
 #include "shell/ApplicationTitle.h"
 
 std::string ApplicationTitleFromPath(std::string_view path) {

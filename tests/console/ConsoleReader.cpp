@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "formlib/win32/Win32Text.h"
+#include "platform/utf16/Utf16Text.h"
 
 namespace {
 

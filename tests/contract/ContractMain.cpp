@@ -1,7 +1,7 @@
 // The contract suite starts as the program does: the floating-point setting before anything else.
 #include <gtest/gtest.h>
 
-#include "shell/FloatingPoint.h"
+#include "platform/floating-point/FloatingPoint.h"
 
 int main(int argc, char** argv) {
   LoadStartupControlWord();

@@ -2,6 +2,7 @@
 // that follows the focus, AutoSelect by keyboard and not by mouse, the arrow keys on buttons, and
 // the caret that Up and Down move in a field.
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -73,7 +74,8 @@ struct EntryRow {
   std::string name;
   std::string field;  // holds "123" before it is entered
   std::function<void(Driver&)> enter;
-  Selection seen;
+  std::string selected;
+  std::optional<int> caret;  // where a click puts it is the toolkit's
 };
 
 void PrintTo(const EntryRow& row, std::ostream* out) { *out << row.name; }
@@ -88,46 +90,42 @@ TEST_P(AutoSelect, SelectsAllByKeyboardAndNotByMouse) {
 
   ASSERT_EQ(user().Focused(), row.field);
   const Selection seen = user().SelectionIn(row.field);
-  EXPECT_EQ(seen.selected, row.seen.selected);
-  EXPECT_EQ(seen.caret, row.seen.caret);
+  EXPECT_EQ(seen.selected, row.selected);
+  if (row.caret) {
+    EXPECT_EQ(seen.caret, *row.caret);
+  }
 }
 
-// A click near the left edge of the field puts the caret before the first digit.
 INSTANTIATE_TEST_SUITE_P(Form1, AutoSelect,
-                         testing::Values(EntryRow{"TabIntoMField",
-                                                  "Edit3",
+                         testing::Values(EntryRow{"TabIntoMField", "Edit3",
                                                   [](Driver& user) {
                                                     FocusOn("Button2", FocusReason::Other);
                                                     user.Press(Key::Tab);
                                                   },
-                                                  {"123", 3}},
-                                         EntryRow{"TabFromMFieldRoundIntoNField",
-                                                  "Edit1",
+                                                  "123", 3},
+                                         EntryRow{"TabFromMFieldRoundIntoNField", "Edit1",
                                                   [](Driver& user) {
                                                     FocusOn("Edit3", FocusReason::Other);
                                                     user.Press(Key::Tab);
                                                   },
-                                                  {"123", 3}},
-                                         EntryRow{"ShiftTabIntoResultField",
-                                                  "Edit2",
+                                                  "123", 3},
+                                         EntryRow{"ShiftTabIntoResultField", "Edit2",
                                                   [](Driver& user) {
                                                     FocusOn("Button2", FocusReason::Other);
                                                     user.Press(Key::Tab, kShift);
                                                   },
-                                                  {"123", 3}},
-                                         EntryRow{"ArrowFromConteggiaIntoResultField",
-                                                  "Edit2",
+                                                  "123", 3},
+                                         EntryRow{"ArrowFromConteggiaIntoResultField", "Edit2",
                                                   [](Driver& user) {
                                                     FocusOn("Button1", FocusReason::Other);
                                                     user.Press(Key::Right);
                                                   },
-                                                  {"123", 3}},
-                                         EntryRow{"MouseClickLeavesTheCaretAtTheClick",
-                                                  "Edit3",
+                                                  "123", 3},
+                                         EntryRow{"MouseClickLeavesTheCaretAtTheClick", "Edit3",
                                                   [](Driver& user) {
                                                     user.Click("Edit3", {4, 15});
                                                   },
-                                                  {"", 0}}),
+                                                  "", std::nullopt}),
                          RowName{});
 
 struct ArrowRow {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/2-counting/Surjections.h"
 #include "tests/support/ExtendedText.h"
 #include "tests/support/LiteralSurjections.h"

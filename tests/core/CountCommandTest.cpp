@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/4-command/CountCommand.h"
 #include "tests/support/RowName.h"
 

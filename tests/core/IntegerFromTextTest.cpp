@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/3-text/IntegerFromText.h"
 #include "tests/support/RowName.h"
 

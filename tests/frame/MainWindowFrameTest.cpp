@@ -14,7 +14,7 @@
 #include "core/1-extended/X87.h"
 #include "core/3-text/DecimalSymbol.h"
 #include "formlib/qt/QtHandles.h"
-#include "shell/FloatingPoint.h"
+#include "platform/floating-point/FloatingPoint.h"
 #include "tests/frame/FrameFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/3-text/DecimalSymbol.h"
 #include "core/4-command/CountCommand.h"
 #include "tests/reference/CountPairs.h"

@@ -2,7 +2,7 @@
 // same message.
 #include <gtest/gtest.h>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/3-text/IntegerFromText.h"
 #include "tests/reference/FieldTexts.h"
 #include "tests/reference/Mismatches.h"

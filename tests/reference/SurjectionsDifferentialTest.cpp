@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/2-counting/Surjections.h"
 #include "tests/reference/CountPairs.h"
 #include "tests/reference/ExtendedBits.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/1-extended/Errors.h"
+#include "core/0-errors/Errors.h"
 #include "core/1-extended/Extended.h"
 
 // The sign, exponent field and significand decide; the decimal value is for the reader.

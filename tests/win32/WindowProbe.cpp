@@ -22,7 +22,7 @@
 #include <cstring>
 #include <string>
 
-#include "formlib/win32/Win32Text.h"
+#include "platform/utf16/Utf16Text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "formlib/Application.h"
 #include "formlib/win32/Win32Peers.h"
-#include "formlib/win32/Win32Text.h"
+#include "platform/utf16/Utf16Text.h"
 #include "shell/Startup.h"
 #include "tests/contract/ContractFixture.h"
 

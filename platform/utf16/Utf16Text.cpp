@@ -1,5 +1,5 @@
 // UTF-8 and UTF-16 by the system's own conversions; an ill-formed sequence becomes U+FFFD.
-#include "formlib/win32/Win32Text.h"
+#include "platform/utf16/Utf16Text.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // The floating-point setting that every count runs under.
-#include "shell/FloatingPoint.h"
+#include "platform/floating-point/FloatingPoint.h"
 
 #include "core/1-extended/X87.h"
 

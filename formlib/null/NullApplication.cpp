@@ -1,0 +1,244 @@
+// The null widgetset's application: focus and activation across its windows, the user's keys,
+// the message box, the end of the loop, and the factory the form library starts it through.
+#include <cstddef>
+#include <utility>
+
+#include "formlib/Control.h"
+#include "formlib/Form.h"
+#include "formlib/Scaling.h"
+#include "formlib/null/NullWidgetset.h"
+#include "formlib/null/Utf8Characters.h"
+
+namespace nullwidgetset {
+
+namespace {
+
+int screenPixelsPerInch = kDesignPixelsPerInch;
+NullApplication* current = nullptr;
+
+// The font's character height against the line it takes: 11 to 13.
+constexpr int kCharacterHeight = 11;
+constexpr int kLineHeight = 13;
+
+widgetset::Key ReportedKey(Key key) {
+  switch (key) {
+    case Key::Tab:
+      return widgetset::Key::Tab;
+    case Key::Enter:
+      return widgetset::Key::Enter;
+    case Key::Space:
+      return widgetset::Key::Space;
+    case Key::Escape:
+      return widgetset::Key::Escape;
+    case Key::Left:
+      return widgetset::Key::Left;
+    case Key::Right:
+      return widgetset::Key::Right;
+    case Key::Up:
+      return widgetset::Key::Up;
+    case Key::Down:
+      return widgetset::Key::Down;
+    default:
+      return widgetset::Key::Other;
+  }
+}
+
+// A single-line edit keeps what comes before the first line break.
+std::u32string FirstLine(const std::u32string& text) {
+  return text.substr(0, text.find_first_of(U"\r\n"));
+}
+
+}  // namespace
+
+NullApplication::NullApplication(const std::string& programName,
+                                 widgetset::ApplicationEvents& events)
+    : programName_(programName), events_(events), pixelsPerInch_(screenPixelsPerInch) {
+  current = this;
+}
+
+NullApplication::~NullApplication() {
+  if (current == this) {
+    current = nullptr;
+  }
+}
+
+const MessageBoxRecord* NullApplication::OpenMessageBox() const {
+  for (auto box = boxes_.rbegin(); box != boxes_.rend(); ++box) {
+    if (box->open) {
+      return &*box;
+    }
+  }
+  return nullptr;
+}
+
+bool NullApplication::Type(const std::string& text) {
+  for (char32_t character : CharactersOf(text)) {
+    if (character == U' ') {
+      if (!PressKey(Key::Space)) {
+        return false;
+      }
+      continue;
+    }
+    NullControl* target = InputTarget();
+    if (target == nullptr) {
+      return false;
+    }
+    if (!target->events_.KeyPressed(widgetset::Key::Other, {}) &&
+        target->kind_ == widgetset::ControlKind::Edit && InputTarget() == target) {
+      target->ReplaceSelection(std::u32string(1, character));
+    }
+  }
+  return true;
+}
+
+bool NullApplication::Paste(const std::string& text) {
+  NullControl* target = InputTarget();
+  if (target == nullptr || target->kind_ != widgetset::ControlKind::Edit) {
+    return false;
+  }
+  target->ReplaceSelection(FirstLine(CharactersOf(text)));
+  return true;
+}
+
+bool NullApplication::PressKey(Key key, widgetset::Modifiers modifiers) {
+  NullControl* target = InputTarget();
+  if (target == nullptr) {
+    return false;
+  }
+  if (!target->events_.KeyPressed(ReportedKey(key), modifiers) && InputTarget() == target) {
+    target->ActOnKey(key, modifiers);
+  }
+  return true;
+}
+
+bool NullApplication::PressOk() {
+  for (std::size_t box = boxes_.size(); box-- > 0;) {
+    if (boxes_[box].open) {
+      Dismiss(box, true);
+      return true;
+    }
+  }
+  return false;
+}
+
+void NullApplication::EndSession() { Quit(0); }
+
+int NullApplication::TextCellHeight(const TFont& font) const {
+  if (font.Height >= 0) {
+    return font.Height;  // a positive height is the whole line's already
+  }
+  return MulDivRounded(-font.Height, kLineHeight, kCharacterHeight);
+}
+
+void NullApplication::SetDesktopFileName(const std::string& desktopEntryId) {
+  desktopFileName_ = desktopEntryId;
+}
+
+std::unique_ptr<widgetset::FormPeer> NullApplication::CreateForm(widgetset::FormEvents& events) {
+  return std::make_unique<NullForm>(*this, events);
+}
+
+int NullApplication::Run() {
+  ran_ = true;
+  return quitCode_.value_or(kStillRunning);
+}
+
+void NullApplication::Quit(int exitCode) {
+  if (!quitCode_) {
+    quitCode_ = exitCode;
+  }
+  // The loop ends under any open box.
+  for (std::size_t box = boxes_.size(); box-- > 0;) {
+    if (boxes_[box].open) {
+      Dismiss(box, false);
+    }
+  }
+}
+
+void NullApplication::ShowMessageBox(const std::string& text, const std::string& caption,
+                                     widgetset::MessageBoxIcon icon, widgetset::FormPeer* owner,
+                                     std::function<void(bool pressedOk)> dismissed) {
+  // The box takes the activation and the focus from the program's windows.
+  DeactivateForm();
+  boxes_.push_back({text, caption, icon, static_cast<NullForm*>(owner), true, std::nullopt});
+  dismissed_.push_back(std::move(dismissed));
+}
+
+NullControl* NullApplication::InputTarget() const {
+  return focused_ != nullptr && TakesInput(focused_->form_) ? focused_ : nullptr;
+}
+
+bool NullApplication::TakesInput(const NullForm& form) const {
+  return OpenMessageBox() == nullptr && form.visible_ && form.enabled_;
+}
+
+void NullApplication::GiveFocus(NullControl& control, widgetset::FocusReason reason) {
+  control.form_.windowFocus_ = &control;
+  control.form_.pendingReason_.reset();
+  if (focused_ == &control) {
+    return;
+  }
+  focused_ = &control;
+  control.FocusEntered(reason);
+}
+
+void NullApplication::ActivateForm(NullForm& form) {
+  if (activeForm_ != &form) {
+    DeactivateForm();
+    activeForm_ = &form;
+  }
+  if (NullControl* control = form.windowFocus_; control != nullptr && control->CanTakeFocus()) {
+    GiveFocus(*control, form.pendingReason_.value_or(widgetset::FocusReason::Activation));
+  }
+  ++form.activatedReports_;
+  form.events_.Activated();
+}
+
+void NullApplication::DeactivateForm() {
+  activeForm_ = nullptr;
+  focused_ = nullptr;
+}
+
+void NullApplication::Dismiss(std::size_t box, bool pressedOk) {
+  boxes_[box].open = false;
+  boxes_[box].pressedOk = pressedOk;
+  // The callback may open another box, which moves the list.
+  std::function<void(bool)> dismissed = std::move(dismissed_[box]);
+  if (dismissed) {
+    dismissed(pressedOk);
+  }
+}
+
+void NullApplication::Forget(const NullForm& form) {
+  std::erase(forms_, &form);
+  for (MessageBoxRecord& box : boxes_) {
+    if (box.owner == &form) {
+      box.owner = nullptr;
+    }
+  }
+  if (activeForm_ == &form) {
+    DeactivateForm();
+  }
+}
+
+void NullApplication::Forget(const NullControl& control) {
+  if (focused_ == &control) {
+    focused_ = nullptr;
+  }
+}
+
+void SetScreenPixelsPerInch(int pixelsPerInch) { screenPixelsPerInch = pixelsPerInch; }
+
+NullApplication* CurrentApplication() { return current; }
+
+NullForm& PeerOf(const TForm& form) { return static_cast<NullForm&>(form.Peer()); }
+
+NullControl& PeerOf(const TControl& control) { return static_cast<NullControl&>(control.Peer()); }
+
+}  // namespace nullwidgetset
+
+std::unique_ptr<widgetset::WidgetsetApplication> widgetset::CreateApplication(
+    const std::string& programName, ApplicationEvents& events,
+    StartupFailure /*onStartupFailure*/) {
+  return std::make_unique<nullwidgetset::NullApplication>(programName, events);
+}

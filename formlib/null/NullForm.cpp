@@ -1,0 +1,91 @@
+// The null widgetset's windows: what the form library set on them, their scrolling, and the
+// user's resizing, closing and switching.
+#include <algorithm>
+
+#include "formlib/null/NullWidgetset.h"
+
+namespace nullwidgetset {
+
+NullForm::NullForm(NullApplication& application, widgetset::FormEvents& events)
+    : application_(application), events_(events) {
+  application_.forms_.push_back(this);
+}
+
+NullForm::~NullForm() { application_.Forget(*this); }
+
+bool NullForm::Active() const { return application_.activeForm_ == this; }
+
+void NullForm::ResizeClient(int width, int height) {
+  clientSize_ = {std::max(width, 0), std::max(height, 0)};
+  clientResized_ = true;
+  SetScrollPosition(scrollPosition_);
+}
+
+bool NullForm::RequestClose() {
+  if (!application_.TakesInput(*this)) {
+    return false;
+  }
+  if (!events_.CloseRequested()) {
+    return false;
+  }
+  visible_ = false;
+  if (Active()) {
+    application_.DeactivateForm();
+  }
+  return true;
+}
+
+bool NullForm::SwitchAway() {
+  if (!Active()) {
+    return false;
+  }
+  application_.DeactivateForm();
+  return true;
+}
+
+bool NullForm::SwitchTo() {
+  if (!application_.TakesInput(*this)) {
+    return false;
+  }
+  application_.ActivateForm(*this);
+  return true;
+}
+
+void NullForm::SetOuterBounds(const TRect& bounds) {
+  outerBounds_ = bounds;
+  if (!clientResized_) {
+    clientSize_ = {bounds.Width, bounds.Height};
+    SetScrollPosition(scrollPosition_);
+  }
+}
+
+void NullForm::SetScrollExtent(int width, int height) {
+  scrollExtent_ = {width, height};
+  SetScrollPosition(scrollPosition_);
+}
+
+void NullForm::SetScrollPosition(const TPoint& position) {
+  const int rangeX = std::max(scrollExtent_.Width - clientSize_.Width, 0);
+  const int rangeY = std::max(scrollExtent_.Height - clientSize_.Height, 0);
+  scrollPosition_ = {std::clamp(position.X, 0, rangeX), std::clamp(position.Y, 0, rangeY)};
+}
+
+void NullForm::Show() {
+  visible_ = true;
+  if (application_.OpenMessageBox() == nullptr) {
+    application_.ActivateForm(*this);
+  }
+}
+
+void NullForm::Activate() {
+  if (visible_ && application_.OpenMessageBox() == nullptr) {
+    application_.ActivateForm(*this);
+  }
+}
+
+std::unique_ptr<widgetset::ControlPeer> NullForm::CreateControl(widgetset::ControlKind kind,
+                                                                widgetset::ControlEvents& events) {
+  return std::make_unique<NullControl>(*this, kind, events);
+}
+
+}  // namespace nullwidgetset

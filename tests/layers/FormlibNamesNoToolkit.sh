@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The form library is toolkit-free: its archive names no Qt symbol, no function of the web
+# widgetset's page library or of emscripten, and no Win32 import; and it links nothing but the
+# libraries allowed below it.
+#   FormlibNamesNoToolkit.sh NM ARCHIVE DOM_HEADER LINKED (comma-separated)
+set -euo pipefail
+nm=$1 archive=$2 dom_header=$3
+IFS=, read -ra links <<<"$4"
+allowed_links=(errors)
+
+status=0
+for linked in "${links[@]}"; do
+  if [[ " ${allowed_links[*]} " != *" $linked "* ]]; then
+    echo "formlib links $linked; it may link only: ${allowed_links[*]}"
+    status=1
+  fi
+done
+
+# The page library's functions, by their declarations: "name(" at the start of a declaration.
+page_functions=$(grep -oE '^[a-z].* \**(formlib_[a-z_]+)\(' "$dom_header" |
+                 grep -oE 'formlib_[a-z_]+' | sort -u | paste -sd'|')
+toolkit_pattern="\\bQ[A-Z][A-Za-z0-9]*\\b|\\bQt[A-Z:]|\\bqt_|emscripten_|_emval_|__imp_"
+if [[ -n $page_functions ]]; then
+  toolkit_pattern+="|\\b($page_functions)\\b"
+fi
+
+symbols=$("$nm" -C "$archive")
+if [[ -z $symbols ]]; then
+  echo "$nm read no symbols from $archive"
+  exit 1
+fi
+if found=$(grep -E "$toolkit_pattern" <<<"$symbols"); then
+  echo "formlib names toolkit symbols:"
+  sort -u <<<"$found" | head -20
+  status=1
+fi
+exit $status
