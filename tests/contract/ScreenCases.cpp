@@ -1,6 +1,7 @@
 // The window and the screen: every control scaled by the height of "0" at 96, 120 and 144 pixels
 // per inch, and a client area smaller than the controls that scrolls just far enough to show the
 // control that takes the focus.
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Form1, ScreenDensity,
                          RowName{});
 
 // One coordinate of a scroll position: fixed, or a control's far edge brought to the view's far
-// edge.
+// edge (no scroll when it shows already).
 struct Coordinate {
   int fixed = 0;
   const char* farEdgeOf = nullptr;
@@ -120,7 +121,8 @@ TEST_P(ScrollIntoView, ShowsTheFocusedControlWhole) {
   const auto expected = [&](const Coordinate& c, bool horizontal) {
     if (c.farEdgeOf == nullptr) return c.fixed;
     const TRect edge = user().Bounds(c.farEdgeOf);
-    return horizontal ? edge.Left + edge.Width - view.Width : edge.Top + edge.Height - view.Height;
+    return std::max(
+        0, horizontal ? edge.Left + edge.Width - view.Width : edge.Top + edge.Height - view.Height);
   };
   EXPECT_EQ(at.X, expected(row.x, true)) << "not the smallest scroll sideways";
   EXPECT_EQ(at.Y, expected(row.y, false)) << "not the smallest scroll down";
@@ -166,8 +168,8 @@ TEST_F(ContractTest, AClickOnAPartlyShownFieldScrollsItWhole) {
 
   ASSERT_EQ(user().Focused(), "Edit2");
   const TRect field = user().Bounds("Edit2");
-  EXPECT_EQ(user().ScrollPosition(), (TPoint{field.Left + field.Width - view.Width,
-                                             field.Top + field.Height - view.Height}));
+  EXPECT_EQ(user().ScrollPosition(), (TPoint{std::max(0, field.Left + field.Width - view.Width),
+                                             std::max(0, field.Top + field.Height - view.Height)}));
 }
 
 }  // namespace
