@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 #   a process descriptor fails there with EINVAL;
 # - the window tests that draw at a scaled font or with scroll bars spin without a system call
 #   under the emulator right after the program sets up its first worker thread, and qemu then
-#   answers neither SIGTERM nor its debugger. The same tests pass in the x86-64 builds.
+#   answers neither SIGTERM nor its debugger. The same tests pass in the x86-64 builds; the
+#   contract suite on Qt is one test and holds such cases (contract-null runs here in its place).
 emulator_limits='StartupFailureTest'
 emulator_limits+='|ZeroMeasuring16PixelsGrowsEveryControlBy16Over13'
 emulator_limits+='|ScrollBarTest\.AppearWhenTheClientAreaIsSmallerThanTheControls/'
@@ -19,6 +20,7 @@ emulator_limits+='|ScreenDensityTest\.ScalesEveryControlByTheHeightOfZero/At(120
 emulator_limits+='|KeyboardFocusScrollTest\.|WheelTest\.ScrollsTheClientArea/'
 emulator_limits+='|FirstFocusScrollsTheNFieldIntoView|ClickOnAPartlyShownFieldScrollsItWhole'
 emulator_limits+='|ActivationScrollsTheFocusBackIntoView'
+emulator_limits+='|^contract-qt$'
 
 jobs=$(nproc)
 cmake -S . -B build-aarch64 --toolchain cmake/aarch64-linux-gnu.cmake -DSURIETTIVE_WINDOW=ON \

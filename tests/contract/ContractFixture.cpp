@@ -1,0 +1,62 @@
+// Form1 through the driver, and the program's settings of a case.
+#include "tests/contract/ContractFixture.h"
+
+#include <utility>
+#include <vector>
+
+#include "formlib/Application.h"
+
+namespace contract {
+
+void ContractTest::SetUp() {
+  user().Start(PixelsPerInch());
+  if (Application->PixelsPerInch() != PixelsPerInch()) {
+    GTEST_SKIP() << "this process's screen has " << Application->PixelsPerInch()
+                 << " pixels per inch; the case runs again on a screen of its own";
+  }
+  user().Show();
+}
+
+void ContractTest::TearDown() { user().Finish(); }
+
+TControl& ControlNamed(std::string_view name) {
+  const std::pair<std::string_view, TControl*> controls[] = {
+      {"Label1", Form1->Label1},   {"Label4", Form1->Label4},   {"Label5", Form1->Label5},
+      {"Label2", Form1->Label2},   {"Label3", Form1->Label3},   {"Label6", Form1->Label6},
+      {"Edit1", Form1->Edit1},     {"Button1", Form1->Button1}, {"Edit2", Form1->Edit2},
+      {"Button2", Form1->Button2}, {"Edit3", Form1->Edit3}};
+  for (const auto& [controlName, control] : controls) {
+    if (controlName == name) return *control;
+  }
+  ADD_FAILURE() << "Form1 has no control " << name;
+  return *Form1->Edit1;
+}
+
+TEdit& EditNamed(std::string_view name) {
+  auto* edit = dynamic_cast<TEdit*>(&ControlNamed(name));
+  if (edit == nullptr) {
+    ADD_FAILURE() << name << " is not an edit field";
+    return *Form1->Edit1;
+  }
+  return *edit;
+}
+
+void FocusOn(std::string_view name, widgetset::FocusReason reason) {
+  dynamic_cast<TWinControl&>(ControlNamed(name)).SetFocus(reason);
+}
+
+void EnterByKeyboard(std::string_view edit) {
+  // The field entered anew, even when it holds the focus already.
+  FocusOn("Button2", widgetset::FocusReason::Other);
+  FocusOn(edit, widgetset::FocusReason::Keyboard);
+}
+
+void HideResultField() { Form1->Edit1->SetText("5"); }
+
+}  // namespace contract
+
+void PrintTo(const TRect& rect, std::ostream* out) {
+  *out << rect.Left << ", " << rect.Top << " " << rect.Width << " x " << rect.Height;
+}
+
+void PrintTo(const TPoint& point, std::ostream* out) { *out << point.X << ", " << point.Y; }

@@ -1,0 +1,198 @@
+// Moving between the controls: the tab cycle with and without the result field, the default look
+// that follows the focus, AutoSelect by keyboard and not by mouse, the arrow keys on buttons, and
+// the caret that Up and Down move in a field.
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/contract/ContractFixture.h"
+#include "tests/support/RowName.h"
+
+namespace contract {
+namespace {
+
+using widgetset::FocusReason;
+
+// The buttons that show the heavier border of the default button.
+std::string DefaultLooking(const Driver& user) {
+  std::string names;
+  for (const char* name : {"Button1", "Button2"}) {
+    if (user.DefaultLooking(name)) names += names.empty() ? name : std::string(" ") + name;
+  }
+  return names.empty() ? "none" : names;
+}
+
+struct CycleRow {
+  std::string name;
+  bool resultShown;
+  Modifiers modifiers;  // Shift goes backwards
+  std::vector<std::string> visits;
+};
+
+void PrintTo(const CycleRow& row, std::ostream* out) { *out << row.name; }
+
+class TabCycle : public ContractTest, public testing::WithParamInterface<CycleRow> {};
+
+TEST_P(TabCycle, VisitsTheShownControlsWithTheDefaultLookOnButtons) {
+  const CycleRow& row = GetParam();
+  if (!row.resultShown) HideResultField();
+  ASSERT_EQ(user().Focused(), "Edit1");
+  EXPECT_EQ(DefaultLooking(user()), "none") << "as the window opens";
+
+  std::vector<std::string> visits;
+  std::vector<std::string> looks;
+  std::vector<std::string> expectedLooks;
+  for (const std::string& expected : row.visits) {
+    user().Press(Key::Tab, row.modifiers);
+    visits.push_back(user().Focused());
+    looks.push_back(DefaultLooking(user()));
+    expectedLooks.push_back(expected.starts_with("Button") ? expected : "none");
+  }
+
+  EXPECT_EQ(visits, row.visits);
+  EXPECT_EQ(looks, expectedLooks) << "the default look does not follow the focused button";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form1, TabCycle,
+    testing::Values(
+        CycleRow{"Tab", true, kNoModifier, {"Button1", "Edit2", "Button2", "Edit3", "Edit1"}},
+        CycleRow{"ShiftTab", true, kShift, {"Edit3", "Button2", "Edit2", "Button1", "Edit1"}},
+        CycleRow{"TabSkipsHiddenResultField",
+                 false,
+                 kNoModifier,
+                 {"Button1", "Button2", "Edit3", "Edit1"}},
+        CycleRow{"ShiftTabSkipsHiddenResultField",
+                 false,
+                 kShift,
+                 {"Edit3", "Button2", "Button1", "Edit1"}}),
+    RowName{});
+
+struct EntryRow {
+  std::string name;
+  std::string field;  // holds "123" before it is entered
+  std::function<void(Driver&)> enter;
+  std::string selected;
+  std::optional<int> caret;  // where a click puts it is the toolkit's
+};
+
+void PrintTo(const EntryRow& row, std::ostream* out) { *out << row.name; }
+
+class AutoSelect : public ContractTest, public testing::WithParamInterface<EntryRow> {};
+
+TEST_P(AutoSelect, SelectsAllByKeyboardAndNotByMouse) {
+  const EntryRow& row = GetParam();
+  EditNamed(row.field).SetText("123");
+
+  row.enter(user());
+
+  ASSERT_EQ(user().Focused(), row.field);
+  const Selection seen = user().SelectionIn(row.field);
+  EXPECT_EQ(seen.selected, row.selected);
+  if (row.caret) {
+    EXPECT_EQ(seen.caret, *row.caret);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, AutoSelect,
+                         testing::Values(EntryRow{"TabIntoMField", "Edit3",
+                                                  [](Driver& user) {
+                                                    FocusOn("Button2", FocusReason::Other);
+                                                    user.Press(Key::Tab);
+                                                  },
+                                                  "123", 3},
+                                         EntryRow{"TabFromMFieldRoundIntoNField", "Edit1",
+                                                  [](Driver& user) {
+                                                    FocusOn("Edit3", FocusReason::Other);
+                                                    user.Press(Key::Tab);
+                                                  },
+                                                  "123", 3},
+                                         EntryRow{"ShiftTabIntoResultField", "Edit2",
+                                                  [](Driver& user) {
+                                                    FocusOn("Button2", FocusReason::Other);
+                                                    user.Press(Key::Tab, kShift);
+                                                  },
+                                                  "123", 3},
+                                         EntryRow{"ArrowFromConteggiaIntoResultField", "Edit2",
+                                                  [](Driver& user) {
+                                                    FocusOn("Button1", FocusReason::Other);
+                                                    user.Press(Key::Right);
+                                                  },
+                                                  "123", 3},
+                                         EntryRow{"MouseClickLeavesTheCaretAtTheClick", "Edit3",
+                                                  [](Driver& user) {
+                                                    user.Click("Edit3", {4, 15});
+                                                  },
+                                                  "", std::nullopt}),
+                         RowName{});
+
+struct ArrowRow {
+  std::string name;
+  std::string from;
+  Key key;
+  bool resultShown;
+  std::string to;
+};
+
+void PrintTo(const ArrowRow& row, std::ostream* out) { *out << row.name; }
+
+class ArrowOnButton : public ContractTest, public testing::WithParamInterface<ArrowRow> {};
+
+TEST_P(ArrowOnButton, MovesThroughTheTabCycle) {
+  const ArrowRow& row = GetParam();
+  if (!row.resultShown) HideResultField();
+  FocusOn(row.from, FocusReason::Other);
+
+  user().Press(row.key);
+
+  EXPECT_EQ(user().Focused(), row.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form1, ArrowOnButton,
+    testing::Values(ArrowRow{"RightFromConteggia", "Button1", Key::Right, true, "Edit2"},
+                    ArrowRow{"DownFromConteggia", "Button1", Key::Down, true, "Edit2"},
+                    ArrowRow{"LeftFromConteggia", "Button1", Key::Left, true, "Edit1"},
+                    ArrowRow{"UpFromConteggia", "Button1", Key::Up, true, "Edit1"},
+                    ArrowRow{"RightFromEsci", "Button2", Key::Right, true, "Edit3"},
+                    ArrowRow{"LeftFromEsci", "Button2", Key::Left, true, "Edit2"},
+                    ArrowRow{"RightFromConteggiaSkipsHiddenResultField", "Button1", Key::Right,
+                             false, "Button2"},
+                    ArrowRow{"UpFromEsciSkipsHiddenResultField", "Button2", Key::Up, false,
+                             "Button1"}),
+    RowName{});
+
+struct CaretRow {
+  std::string name;
+  Key key;
+  int caret;  // from 2 in "1234"
+};
+
+void PrintTo(const CaretRow& row, std::ostream* out) { *out << row.name; }
+
+class ArrowInField : public ContractTest, public testing::WithParamInterface<CaretRow> {};
+
+TEST_P(ArrowInField, MovesTheCaretAndKeepsTheFocus) {
+  const CaretRow& row = GetParam();
+  Form1->Edit3->SetText("1234");
+  FocusOn("Edit3", FocusReason::Other);
+  user().PlaceCaret("Edit3", 2);
+
+  user().Press(row.key);
+
+  EXPECT_EQ(user().Focused(), "Edit3");
+  EXPECT_EQ(user().SelectionIn("Edit3").caret, row.caret);
+  EXPECT_EQ(Form1->Edit3->Text(), "1234");
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, ArrowInField,
+                         testing::Values(CaretRow{"Left", Key::Left, 1},
+                                         CaretRow{"Right", Key::Right, 3},
+                                         CaretRow{"Up", Key::Up, 1},
+                                         CaretRow{"Down", Key::Down, 3}),
+                         RowName{});
+
+}  // namespace
+}  // namespace contract

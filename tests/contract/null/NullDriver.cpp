@@ -1,0 +1,139 @@
+// The contract's driver on the null widgetset: in-process and without a display; the user acts
+// through the null widgetset and what it recorded is what the user sees.
+#include <memory>
+
+#include "formlib/Application.h"
+#include "formlib/null/NullWidgetset.h"
+#include "shell/Startup.h"
+#include "tests/contract/ContractFixture.h"
+
+namespace contract {
+namespace {
+
+using nullwidgetset::CurrentApplication;
+using nullwidgetset::PeerOf;
+
+nullwidgetset::NullControl& PeerNamed(const std::string& name) {
+  return PeerOf(ControlNamed(name));
+}
+
+nullwidgetset::Key NullKey(Key key) {
+  switch (key) {
+    case Key::Tab:
+      return nullwidgetset::Key::Tab;
+    case Key::Enter:
+    case Key::KeypadEnter:
+      return nullwidgetset::Key::Enter;
+    case Key::Space:
+      return nullwidgetset::Key::Space;
+    case Key::Escape:
+      return nullwidgetset::Key::Escape;
+    case Key::Left:
+      return nullwidgetset::Key::Left;
+    case Key::Right:
+      return nullwidgetset::Key::Right;
+    case Key::Up:
+      return nullwidgetset::Key::Up;
+    case Key::Down:
+      return nullwidgetset::Key::Down;
+    case Key::Backspace:
+      return nullwidgetset::Key::Backspace;
+  }
+  return nullwidgetset::Key::Other;
+}
+
+class NullDriver final : public Driver {
+ public:
+  void Start(int pixelsPerInch) override {
+    nullwidgetset::SetScreenPixelsPerInch(pixelsPerInch);
+    application_ = std::make_unique<TApplication>("contract-null", [](const std::string&) {});
+    SetUpApplication(*application_, kExecutablePath);
+    application_->CreateForm(Form1);
+  }
+
+  void Show() override {
+    Form1->Show();
+    ASSERT_EQ(Focused(), "Edit1") << "the N field did not take the focus";
+  }
+
+  void Finish() override { application_.reset(); }
+
+  void Press(Key key, Modifiers modifiers) override {
+    EXPECT_TRUE(CurrentApplication()->PressKey(
+        NullKey(key), {.shift = modifiers.shift, .ctrl = modifiers.ctrl, .alt = modifiers.alt}))
+        << "the key reached nothing";
+  }
+
+  void Type(const std::string& text) override {
+    EXPECT_TRUE(CurrentApplication()->Type(text)) << "the typing reached nothing";
+  }
+
+  void Paste(const std::string& text) override {
+    EXPECT_TRUE(CurrentApplication()->Paste(text)) << "the paste reached nothing";
+  }
+
+  // The null widgetset has no pixels: a click is on the control as a whole.
+  void Click(const std::string& control, TPoint /*at*/) override {
+    EXPECT_TRUE(PeerNamed(control).MouseClick()) << "the click reached nothing";
+  }
+
+  void ResizeClient(TSize size) override { PeerOf(*Form1).ResizeClient(size.Width, size.Height); }
+  void Close() override { PeerOf(*Form1).RequestClose(); }
+  void EndSession() override { CurrentApplication()->EndSession(); }
+
+  void PlaceCaret(const std::string& edit, int position) override {
+    CurrentApplication()->PressKey(nullwidgetset::Key::Home);
+    for (int step = 0; step < position; ++step) Press(Key::Right, {});
+    ASSERT_EQ(PeerNamed(edit).Caret(), position);
+  }
+
+  // The null loop returns at once: the action runs after it, and the quit code is the end.
+  std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
+    const int ended = Application->Run();
+    if (ended != nullwidgetset::kStillRunning) return ended;
+    action();
+    return CurrentApplication()->QuitCode();
+  }
+
+  std::optional<SeenBox> PressOkOnBoxDuring(const std::function<void()>& action) override {
+    action();
+    const nullwidgetset::MessageBoxRecord* box = CurrentApplication()->OpenMessageBox();
+    if (box == nullptr) return std::nullopt;
+    SeenBox seen{box->text, box->caption, PeerOf(*Form1).Enabled()};
+    EXPECT_TRUE(CurrentApplication()->PressOk()) << "OK could not be pressed";
+    return seen;
+  }
+
+  std::string Focused() const override {
+    const nullwidgetset::NullControl* focused = CurrentApplication()->FocusedControl();
+    if (focused == nullptr) return "nothing";
+    for (const char* name : {"Edit1", "Button1", "Edit2", "Button2", "Edit3"}) {
+      if (&PeerNamed(name) == focused) return name;
+    }
+    return "elsewhere";
+  }
+
+  std::string Text(const std::string& control) const override { return PeerNamed(control).Text(); }
+  bool Shown(const std::string& control) const override {
+    return PeerNamed(control).Visible() && PeerOf(*Form1).Visible();
+  }
+  Selection SelectionIn(const std::string& edit) const override {
+    return {PeerNamed(edit).SelectedText(), PeerNamed(edit).Caret()};
+  }
+  bool DefaultLooking(const std::string& button) const override {
+    return PeerNamed(button).DefaultLook();
+  }
+  TRect Bounds(const std::string& control) const override { return PeerNamed(control).Bounds(); }
+  TSize ClientSize() const override { return PeerOf(*Form1).ClientSize(); }
+  TPoint ScrollPosition() const override { return PeerOf(*Form1).ScrollPosition(); }
+  bool FormEnabled() const override { return PeerOf(*Form1).Enabled(); }
+
+ private:
+  std::unique_ptr<TApplication> application_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeDriver() { return std::make_unique<NullDriver>(); }
+
+}  // namespace contract

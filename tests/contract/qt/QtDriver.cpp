@@ -1,0 +1,234 @@
+// The contract's driver on the Qt widgetset: in-process, QTest's keys and clicks on the offscreen
+// platform, whose screen description sets the pixels per inch.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "formlib/Application.h"
+#include "formlib/qt/QtHandles.h"
+#include "shell/Startup.h"
+#include "tests/contract/ContractFixture.h"
+
+namespace contract {
+namespace {
+
+// Long enough for the loop to take a quit request that an action left.
+constexpr int kSettleMilliseconds = 100;
+constexpr int kLoopRanOn = 99;
+
+QWidget& WidgetNamed(const std::string& name) { return *QtWidget(ControlNamed(name)); }
+
+QLineEdit& LineEdit(const std::string& name) {
+  return *qobject_cast<QLineEdit*>(&WidgetNamed(name));
+}
+
+QScrollArea& ScrolledClient() { return *QtWindow(*Form1)->findChild<QScrollArea*>(); }
+
+Qt::KeyboardModifiers QtModifiers(Modifiers modifiers) {
+  Qt::KeyboardModifiers qt;
+  if (modifiers.shift) qt |= Qt::ShiftModifier;
+  if (modifiers.ctrl) qt |= Qt::ControlModifier;
+  if (modifiers.alt) qt |= Qt::AltModifier;
+  return qt;
+}
+
+Qt::Key QtKey(Key key) {
+  switch (key) {
+    case Key::Tab:
+      return Qt::Key_Tab;
+    case Key::Enter:
+      return Qt::Key_Return;
+    case Key::KeypadEnter:
+      return Qt::Key_Enter;
+    case Key::Space:
+      return Qt::Key_Space;
+    case Key::Escape:
+      return Qt::Key_Escape;
+    case Key::Left:
+      return Qt::Key_Left;
+    case Key::Right:
+      return Qt::Key_Right;
+    case Key::Up:
+      return Qt::Key_Up;
+    case Key::Down:
+      return Qt::Key_Down;
+    case Key::Backspace:
+      return Qt::Key_Backspace;
+  }
+  return Qt::Key_unknown;
+}
+
+QWidget& FocusWidget() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? *focus : *QtWindow(*Form1);
+}
+
+class QtDriver final : public Driver {
+ public:
+  void Start(int pixelsPerInch) override {
+    if (pixelsPerInch != 96) UseScreenOf(pixelsPerInch);
+    application_ = std::make_unique<TApplication>("contract-qt", [](const std::string& reason) {
+      std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
+      std::_Exit(1);
+    });
+    SetUpApplication(*application_, kExecutablePath);
+    application_->CreateForm(Form1);
+  }
+
+  void Show() override {
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QtWindow(*Form1))) << "Form1 never became active";
+  }
+
+  void Finish() override {
+    application_.reset();
+    if (!platform_.isNull()) qputenv("QT_QPA_PLATFORM", platform_);
+  }
+
+  void Press(Key key, Modifiers modifiers) override {
+    Qt::KeyboardModifiers qt = QtModifiers(modifiers);
+    if (key == Key::KeypadEnter) qt |= Qt::KeypadModifier;
+    QTest::keyClick(&FocusWidget(), QtKey(key), qt);
+  }
+
+  void Type(const std::string& text) override {
+    QTest::keyClicks(&FocusWidget(), QString::fromStdString(text));
+  }
+
+  void Paste(const std::string& text) override {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    QTest::keyClick(&FocusWidget(), Qt::Key_V, Qt::ControlModifier);
+  }
+
+  void Click(const std::string& control, TPoint at) override {
+    QTest::mouseClick(&WidgetNamed(control), Qt::LeftButton, {}, QPoint(at.X, at.Y));
+  }
+
+  void ResizeClient(TSize size) override {
+    QtWindow(*Form1)->resize(size.Width, size.Height);
+    // The scroll area shows and hides its bars through queued calls.
+    QCoreApplication::sendPostedEvents();
+  }
+
+  void Close() override { QtWindow(*Form1)->close(); }
+
+  void EndSession() override {
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+  }
+
+  void PlaceCaret(const std::string& edit, int position) override {
+    LineEdit(edit).setCursorPosition(position);
+  }
+
+  std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
+    QTimer::singleShot(0, action);
+    QTimer::singleShot(kSettleMilliseconds, [] { QCoreApplication::exit(kLoopRanOn); });
+    const int exitCode = Application->Run();
+    if (exitCode == kLoopRanOn) return std::nullopt;
+    return exitCode;
+  }
+
+  std::optional<SeenBox> PressOkOnBoxDuring(const std::function<void()>& action) override {
+    std::optional<SeenBox> seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      seen = SeenBox{box->text().toStdString(), box->windowTitle().toStdString(),
+                     QtWindow(*Form1)->isEnabled()};
+      QAbstractButton* ok = box->button(QMessageBox::Ok);
+      if (ok != nullptr) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+      } else {
+        box->reject();  // a box without OK still has to go, so that the case can fail
+      }
+    });
+    poll.start();
+    action();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(QtWindow(*Form1))) << "Form1 was not active again";
+    return seen;
+  }
+
+  std::string Focused() const override {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return "nothing";
+    for (const char* name : {"Edit1", "Button1", "Edit2", "Button2", "Edit3"}) {
+      if (&WidgetNamed(name) == focus) return name;
+    }
+    return "elsewhere";
+  }
+
+  std::string Text(const std::string& control) const override {
+    QWidget& widget = WidgetNamed(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return edit->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+      return button->text().toStdString();
+    }
+    return ControlNamed(control).Peer().Text();
+  }
+
+  bool Shown(const std::string& control) const override { return WidgetNamed(control).isVisible(); }
+
+  Selection SelectionIn(const std::string& edit) const override {
+    return {LineEdit(edit).selectedText().toStdString(), LineEdit(edit).cursorPosition()};
+  }
+
+  bool DefaultLooking(const std::string& button) const override {
+    return qobject_cast<QPushButton*>(&WidgetNamed(button))->isDefault();
+  }
+
+  TRect Bounds(const std::string& control) const override {
+    const QRect bounds = WidgetNamed(control).geometry();
+    return {bounds.x(), bounds.y(), bounds.width(), bounds.height()};
+  }
+
+  TSize ClientSize() const override {
+    const QSize size = ScrolledClient().viewport()->size();
+    return {size.width(), size.height()};
+  }
+
+  TPoint ScrollPosition() const override {
+    return {ScrolledClient().horizontalScrollBar()->value(),
+            ScrolledClient().verticalScrollBar()->value()};
+  }
+
+  bool FormEnabled() const override { return QtWindow(*Form1)->isEnabled(); }
+
+ private:
+  // A screen of that density, as the desktop would set it (Xft.dpi on X11); the offscreen
+  // platform reads it from a screen description as the application object starts.
+  void UseScreenOf(int pixelsPerInch) {
+    screen_ = std::make_unique<QTemporaryFile>();
+    ASSERT_TRUE(screen_->open()) << "no room for the screen description";
+    screen_->write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0,
+        "width": 1024, "height": 768, "logicalDpi": %1, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(pixelsPerInch)
+                       .toUtf8());
+    screen_->flush();
+    platform_ = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen_->fileName().toLocal8Bit());
+  }
+
+  std::unique_ptr<QTemporaryFile> screen_;
+  QByteArray platform_;
+  std::unique_ptr<TApplication> application_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeDriver() { return std::make_unique<QtDriver>(); }
+
+}  // namespace contract

@@ -1,0 +1,333 @@
+// The contract's driver on the Win32 widgetset: in-process under wine, keys and clicks posted to
+// the focused control's window with the keyboard state set as the keyboard would leave it, and the
+// posted messages run through the thread's queue as the message loop runs them.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "formlib/Application.h"
+#include "formlib/win32/Win32Peers.h"
+#include "platform/utf16/Utf16Text.h"
+#include "shell/Startup.h"
+#include "tests/contract/ContractFixture.h"
+
+namespace contract {
+namespace {
+
+// Long enough for the loop to take a quit request that an action left.
+constexpr UINT kSettleMilliseconds = 200;
+constexpr int kLoopRanOn = 99;
+constexpr DWORD kPatienceMilliseconds = 5000;
+
+HWND FormWindow() { return static_cast<Win32FormPeer&>(Form1->Peer()).Handle(); }
+
+HWND WindowOf(const std::string& name) {
+  struct Search {
+    const widgetset::ControlPeer* peer;
+    HWND found;
+  } search{&ControlNamed(name).Peer(), nullptr};
+  EnumChildWindows(
+      FormWindow(),
+      [](HWND child, LPARAM data) -> BOOL {
+        auto& wanted = *reinterpret_cast<Search*>(data);
+        if (Win32ControlPeer::Of(child) != wanted.peer) return TRUE;
+        wanted.found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return Utf8(text);
+}
+
+// Runs what the queue holds, as the message loop would.
+void RunQueued() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that is waiting for it
+      return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+WPARAM VirtualKey(Key key) {
+  switch (key) {
+    case Key::Tab:
+      return VK_TAB;
+    case Key::Enter:
+    case Key::KeypadEnter:
+      return VK_RETURN;
+    case Key::Space:
+      return VK_SPACE;
+    case Key::Escape:
+      return VK_ESCAPE;
+    case Key::Left:
+      return VK_LEFT;
+    case Key::Right:
+      return VK_RIGHT;
+    case Key::Up:
+      return VK_UP;
+    case Key::Down:
+      return VK_DOWN;
+    case Key::Backspace:
+      return VK_BACK;
+  }
+  return 0;
+}
+
+// Down and up on the focused window with the modifiers held; extended: the keypad's Enter.
+void Stroke(WPARAM virtualKey, Modifiers modifiers, bool extended = false) {
+  BYTE state[256] = {};
+  GetKeyboardState(state);
+  const auto hold = [&](int key, bool down) { state[key] = down ? 0x80 : 0; };
+  hold(VK_SHIFT, modifiers.shift);
+  hold(VK_CONTROL, modifiers.ctrl);
+  hold(VK_MENU, modifiers.alt);
+  SetKeyboardState(state);
+  const HWND focus = GetFocus();
+  const LPARAM scan =
+      static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC)) << 16;
+  const LPARAM down = 1 | scan | (extended ? 1 << 24 : 0);
+  PostMessageW(focus, modifiers.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, down);
+  RunQueued();
+  PostMessageW(GetFocus(), modifiers.alt ? WM_SYSKEYUP : WM_KEYUP, virtualKey,
+               down | (1 << 30) | (1U << 31));
+  RunQueued();
+  hold(VK_SHIFT, false);
+  hold(VK_CONTROL, false);
+  hold(VK_MENU, false);
+  SetKeyboardState(state);
+}
+
+// The program-modal box, when one of this thread's windows is it.
+HWND OpenBox() {
+  HWND box = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) -> BOOL {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&box));
+  return box;
+}
+
+// What the box showed: for the timer that watches for it inside the box's own loop.
+std::optional<SeenBox>* seenBox = nullptr;
+
+void CALLBACK PressOkOnBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND box = OpenBox();
+  if (box == nullptr) return;
+  KillTimer(nullptr, timer);
+  constexpr int kMessageText = 0xFFFF;
+  *seenBox = SeenBox{WindowText(GetDlgItem(box, kMessageText)), WindowText(box),
+                     IsWindowEnabled(FormWindow()) != FALSE};
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+// The action to do once the loop runs.
+const std::function<void()>* loopAction = nullptr;
+
+void CALLBACK DoLoopAction(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  (*loopAction)();
+}
+
+void CALLBACK EndLoop(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  PostQuitMessage(kLoopRanOn);
+}
+
+// Runs the queue until the condition holds or the patience runs out.
+bool Eventually(const std::function<bool()>& condition) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > kPatienceMilliseconds) return false;
+    RunQueued();
+    Sleep(5);
+  }
+  return true;
+}
+
+class Win32Driver final : public Driver {
+ public:
+  void Start(int /*pixelsPerInch*/) override {
+    // The screen's density is wine's, read once per process: RunUnderWine.sh sets it per run.
+    application_ = std::make_unique<TApplication>("contract-win32", [](const std::string& reason) {
+      std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
+      std::_Exit(1);
+    });
+    SetUpApplication(*application_, kExecutablePath);
+    application_->CreateForm(Form1);
+  }
+
+  void Show() override {
+    Form1->Show();
+    ASSERT_TRUE(Eventually([] { return GetActiveWindow() == FormWindow(); }))
+        << "Form1 never became active";
+    ASSERT_TRUE(Eventually([] { return GetFocus() == WindowOf("Edit1"); }))
+        << "the N field never took the focus";
+  }
+
+  void Finish() override {
+    application_.reset();
+    RunQueued();
+  }
+
+  void Press(Key key, Modifiers modifiers) override {
+    Stroke(VirtualKey(key), modifiers, key == Key::KeypadEnter);
+  }
+
+  void Type(const std::string& text) override {
+    for (const wchar_t character : Utf16(text)) {
+      const SHORT key = VkKeyScanW(character);
+      Stroke(LOBYTE(key), {.shift = (HIBYTE(key) & 1) != 0});
+    }
+  }
+
+  void Paste(const std::string& text) override {
+    const std::wstring wide = Utf16(text);
+    ASSERT_TRUE(OpenClipboard(FormWindow())) << "the clipboard is held";
+    EmptyClipboard();
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    Stroke('V', kCtrl);
+  }
+
+  void Click(const std::string& control, TPoint at) override {
+    const HWND window = WindowOf(control);
+    const LPARAM point = MAKELPARAM(at.X, at.Y);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    RunQueued();
+    PostMessageW(window, WM_LBUTTONUP, 0, point);
+    RunQueued();
+  }
+
+  void ResizeClient(TSize size) override {
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(FormWindow(), &outer);
+    GetClientRect(FormWindow(), &client);
+    SetWindowPos(FormWindow(), nullptr, 0, 0,
+                 size.Width + (outer.right - outer.left) - client.right,
+                 size.Height + (outer.bottom - outer.top) - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RunQueued();
+  }
+
+  void Close() override {
+    PostMessageW(FormWindow(), WM_CLOSE, 0, 0);
+    RunQueued();
+  }
+
+  void EndSession() override {}
+
+  const char* Unreachable(Reach what) const override {
+    if (what == Reach::SessionEnd) {
+      return "the end of the session ends the process at once (ExitProcess), which an in-process "
+             "suite cannot outlive; win32.End covers it";
+    }
+    return nullptr;
+  }
+
+  void PlaceCaret(const std::string& edit, int position) override {
+    SendMessageW(WindowOf(edit), EM_SETSEL, position, position);
+  }
+
+  std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
+    loopAction = &action;
+    const UINT_PTR start = SetTimer(nullptr, 0, 0, DoLoopAction);
+    const UINT_PTR settle = SetTimer(nullptr, 0, kSettleMilliseconds, EndLoop);
+    const int exitCode = Application->Run();
+    KillTimer(nullptr, start);
+    KillTimer(nullptr, settle);
+    loopAction = nullptr;
+    if (exitCode == kLoopRanOn) return std::nullopt;
+    return exitCode;
+  }
+
+  std::optional<SeenBox> PressOkOnBoxDuring(const std::function<void()>& action) override {
+    std::optional<SeenBox> seen;
+    seenBox = &seen;
+    const UINT_PTR watch = SetTimer(nullptr, 0, 10, PressOkOnBox);
+    action();
+    KillTimer(nullptr, watch);
+    seenBox = nullptr;
+    EXPECT_TRUE(Eventually([] { return GetActiveWindow() == FormWindow(); }))
+        << "Form1 was not active again";
+    return seen;
+  }
+
+  std::string Focused() const override {
+    const HWND focus = GetFocus();
+    if (focus == nullptr) return "nothing";
+    for (const char* name : {"Edit1", "Button1", "Edit2", "Button2", "Edit3"}) {
+      if (WindowOf(name) == focus) return name;
+    }
+    return "elsewhere";
+  }
+
+  std::string Text(const std::string& control) const override {
+    return WindowText(WindowOf(control));
+  }
+
+  bool Shown(const std::string& control) const override {
+    return IsWindowVisible(WindowOf(control)) != FALSE;
+  }
+
+  // The caret stands at the selection's end, where selecting all and clicking leave it.
+  Selection SelectionIn(const std::string& edit) const override {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(WindowOf(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    const std::wstring text = Utf16(Text(edit));
+    return {Utf8(text.substr(start, end - start)), static_cast<int>(end)};
+  }
+
+  bool DefaultLooking(const std::string& button) const override {
+    return (GetWindowLongW(WindowOf(button), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  }
+
+  // Where the control stands in the scrolled client area, plus how far that is scrolled.
+  TRect Bounds(const std::string& control) const override {
+    const HWND window = WindowOf(control);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    const TPoint scrolled = ScrollPosition();
+    return {rect.left + scrolled.X, rect.top + scrolled.Y, rect.right - rect.left,
+            rect.bottom - rect.top};
+  }
+
+  TSize ClientSize() const override { return Form1->Peer().ClientSize(); }
+  TPoint ScrollPosition() const override { return Form1->Peer().ScrollPosition(); }
+  bool FormEnabled() const override { return IsWindowEnabled(FormWindow()) != FALSE; }
+
+ private:
+  std::unique_ptr<TApplication> application_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeDriver() { return std::make_unique<Win32Driver>(); }
+
+}  // namespace contract
