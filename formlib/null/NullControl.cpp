@@ -1,10 +1,13 @@
 // The null widgetset's controls: what the form library set on them, and an edit field's text,
 // caret and selection as a plain single-line edit keeps them.
+#include "formlib/null/NullControl.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
-#include "formlib/null/NullWidgetset.h"
+#include "formlib/null/NullApplication.h"
+#include "formlib/null/NullForm.h"
 #include "formlib/null/Utf8Characters.h"
 
 namespace nullwidgetset {

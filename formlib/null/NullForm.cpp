@@ -1,8 +1,11 @@
 // The null widgetset's windows: what the form library set on them, their scrolling, and the
 // user's resizing, closing and switching.
+#include "formlib/null/NullForm.h"
+
 #include <algorithm>
 
-#include "formlib/null/NullWidgetset.h"
+#include "formlib/null/NullApplication.h"
+#include "formlib/null/NullControl.h"
 
 namespace nullwidgetset {
 

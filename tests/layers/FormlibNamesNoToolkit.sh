@@ -19,8 +19,8 @@ done
 # The page library's functions, by their declarations: "name(" at the start of a declaration.
 page_functions=$(grep -oE '^[a-z].* \**(formlib_[a-z_]+)\(' "$dom_header" |
                  grep -oE 'formlib_[a-z_]+' | sort -u | paste -sd'|')
-# A Win32 import is __imp_ and the function's name (CreateWindowExW); the C runtime's own imports
-# (__imp___acrt_iob_func, for stderr) are no toolkit.
+# A Win32 function is named in CamelCase (__imp_CreateWindowExW); the C runtime's own imports
+# (__imp___acrt_iob_func) are lower case or begin with "_".
 toolkit_pattern="\\bQ[A-Z][A-Za-z0-9]*\\b|\\bQt[A-Z:]|\\bqt_|emscripten_|_emval_|__imp_[A-Z]"
 if [[ -n $page_functions ]]; then
   toolkit_pattern+="|\\b($page_functions)\\b"

@@ -1,0 +1,114 @@
+// The null widgetset's application: its windows, focus and activation, the message boxes and the
+// end of the loop; the user's typing, keys and OK. See formlib/null/NullWidgetset.h.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formlib/Graphics.h"
+#include "formlib/Widgetset.h"
+#include "formlib/null/NullControl.h"
+#include "formlib/null/NullForm.h"
+
+namespace nullwidgetset {
+
+// What Run returns while no Quit has been asked.
+inline constexpr int kStillRunning = -1;
+
+// One message box as the form library asked for it.
+struct MessageBoxRecord {
+  std::string text;
+  std::string caption;
+  widgetset::MessageBoxIcon icon = widgetset::MessageBoxIcon::None;
+  // The window it stands above; null when none was given or that window has gone.
+  const NullForm* owner = nullptr;
+  bool open = true;
+  // How it went: OK pressed, or the loop ended under it.
+  std::optional<bool> pressedOk;
+};
+
+class NullApplication final : public widgetset::WidgetsetApplication {
+ public:
+  NullApplication(const std::string& programName, widgetset::ApplicationEvents& events);
+  ~NullApplication() override;
+  NullApplication(const NullApplication&) = delete;
+  NullApplication& operator=(const NullApplication&) = delete;
+
+  // What the form library asked.
+  const std::string& ProgramName() const { return programName_; }
+  const std::string& Title() const { return title_; }
+  const std::string& Icon() const { return icon_; }
+  const std::string& DesktopFileName() const { return desktopFileName_; }
+  const std::vector<NullForm*>& Forms() const { return forms_; }
+  // Every message box in the order they opened.
+  const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+  // The box that is open now, or null.
+  const MessageBoxRecord* OpenMessageBox() const;
+  bool Ran() const { return ran_; }
+  std::optional<int> QuitCode() const { return quitCode_; }
+  int MouseCaptureReleases() const { return mouseCaptureReleases_; }
+  NullControl* FocusedControl() const { return focused_; }
+  NullForm* ActiveForm() const { return activeForm_; }
+
+  // The user, at the focused control.
+  bool Type(const std::string& text);
+  bool Paste(const std::string& text);
+  bool PressKey(Key key, widgetset::Modifiers modifiers = {});
+  // The user presses OK in the open message box.
+  bool PressOk();
+  // The user's logon session ends.
+  void EndSession();
+  // The desktop's regional settings change.
+  void ChangeSettings() { events_.SettingsChanged(); }
+
+  // widgetset::WidgetsetApplication
+  int PixelsPerInch() const override { return pixelsPerInch_; }
+  int TextCellHeight(const widgetset::Typeface& font) const override;
+  widgetset::Rgb SystemColor(int index) const override;
+  void SetTitle(const std::string& title) override { title_ = title; }
+  void SetIcon(const std::string& resourceName) override { icon_ = resourceName; }
+  void SetDesktopFileName(const std::string& desktopEntryId) override;
+  std::unique_ptr<widgetset::FormPeer> CreateForm(widgetset::FormEvents& events) override;
+  // Returns at once: the code given to Quit, or kStillRunning. The test acts as the user after
+  // it, and reads QuitCode() for the end.
+  int Run() override;
+  void Quit(int exitCode) override;
+  void ReleaseMouseCapture() override { ++mouseCaptureReleases_; }
+  void ShowMessageBox(const std::string& text, const std::string& caption,
+                      widgetset::MessageBoxIcon icon, widgetset::FormPeer* owner,
+                      std::function<void(bool pressedOk)> dismissed) override;
+
+ private:
+  friend class NullControl;
+  friend class NullForm;
+
+  // The focused control, when the user's input can reach it.
+  NullControl* InputTarget() const;
+  bool TakesInput(const NullForm& form) const;
+  void GiveFocus(NullControl& control, widgetset::FocusReason reason);
+  void ActivateForm(NullForm& form);
+  void DeactivateForm();
+  void Dismiss(std::size_t box, bool pressedOk);
+  void Forget(const NullForm& form);
+  void Forget(const NullControl& control);
+
+  std::string programName_;
+  widgetset::ApplicationEvents& events_;
+  int pixelsPerInch_;
+  std::string title_;
+  std::string icon_;
+  std::string desktopFileName_;
+  std::vector<NullForm*> forms_;
+  std::vector<MessageBoxRecord> boxes_;
+  std::vector<std::function<void(bool)>> dismissed_;
+  bool ran_ = false;
+  std::optional<int> quitCode_;
+  int mouseCaptureReleases_ = 0;
+  NullControl* focused_ = nullptr;
+  NullForm* activeForm_ = nullptr;
+};
+
+}  // namespace nullwidgetset
