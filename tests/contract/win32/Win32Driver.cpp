@@ -212,8 +212,13 @@ class Win32Driver final : public Driver {
     Stroke('V', kCtrl);
   }
 
+  // The pointer goes there first: a field that follows a held button selects up to the pointer.
   void Click(const std::string& control, TPoint at) override {
     const HWND window = WindowOf(control);
+    POINT onScreen{at.X, at.Y};
+    ClientToScreen(window, &onScreen);
+    SetCursorPos(onScreen.x, onScreen.y);
+    RunQueued();
     const LPARAM point = MAKELPARAM(at.X, at.Y);
     PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
     RunQueued();
