@@ -9,6 +9,9 @@
 namespace contract {
 
 void ContractTest::SetUp() {
+  if (PixelsPerInch() != 96) {
+    if (const char* why = user().Unreachable(Reach::OtherScreenDensity)) GTEST_SKIP() << why;
+  }
   user().Start(PixelsPerInch());
   if (Application->PixelsPerInch() != PixelsPerInch()) {
     GTEST_SKIP() << "this process's screen has " << Application->PixelsPerInch()
