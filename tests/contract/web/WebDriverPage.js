@@ -141,7 +141,8 @@ mergeInto(LibraryManager.library, {
     if (hit !== target && !target.contains(hit)) return 0;
     if (CW.fire(target, CW.mouseEvent('mousedown', at[0], at[1])) &&
         (target.localName === 'input' || target.localName === 'button') && !target.disabled) {
-      target.focus();
+      // A press focuses without scrolling; the form library scrolls the control into view.
+      target.focus({preventScroll: true});
       if (CW.isField(target) && document.activeElement === target) {
         var caret = CW.caretAt(target, at[0]);
         target.setSelectionRange(caret, caret);
