@@ -39,10 +39,11 @@ def read_until_done(browser):
             print(line, flush=True)
             failed = failed or line.startswith(("[  FAILED  ]", "aborted:"))
         # The summary and the list of failures come in one task: all are printed by now.
-        if any(SUMMARY.match(line) for line in lines):
+        finished = any(SUMMARY.match(line) for line in lines)
+        if finished or any(line.startswith("aborted:") for line in lines):
+            for entry in browser.errors():
+                print("browser: " + entry["message"])
             return 1 if failed else 0
-        if failed and any(line.startswith("aborted:") for line in lines):
-            return 1
         time.sleep(0.2)
     print("the suite did not finish in %d seconds" % PATIENCE_SECONDS)
     return 1
