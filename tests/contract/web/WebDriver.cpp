@@ -11,7 +11,6 @@
 
 #include "formlib/Application.h"
 #include "formlib/web/WebPeers.h"
-#include "shell/Startup.h"
 #include "tests/contract/ContractFixture.h"
 
 extern "C" {
@@ -102,9 +101,7 @@ class WebDriver final : public Driver {
  public:
   void Start(int /*pixelsPerInch*/) override {
     contract_take_end();
-    application_ = std::make_unique<TApplication>("contract-web", [](const std::string&) {});
-    SetUpApplication(*application_, kExecutablePath);
-    application_->CreateForm(Form1);
+    application_ = StartProgram("contract-web");
   }
 
   // The form takes the focus in a task after Show.
