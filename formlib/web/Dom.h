@@ -9,6 +9,8 @@ extern "C" {
 // A hidden form: an element with its caption bar and a client area that scrolls. peer is the
 // WebFormPeer that the page reports to.
 int formlib_form_create(void* peer);
+// Removes the form's element; nothing it left pending reports to its peer after that.
+void formlib_form_destroy(int form);
 void formlib_form_set_caption(int form, const char* caption);
 void formlib_form_set_outer_bounds(int form, int left, int top, int width, int height);
 void formlib_form_set_color(int form, const char* color);

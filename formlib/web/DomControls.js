@@ -67,6 +67,9 @@ mergeInto(LibraryManager.library, {
                       FL.modifiers(event))) {
           event.preventDefault();
           event.stopPropagation();
+        } else if (event.key === 'Enter' && control.localName === 'button') {
+          // Enter never presses a button by itself, with Shift, Ctrl or Alt neither.
+          event.preventDefault();
         }
       });
     },
@@ -152,7 +155,9 @@ mergeInto(LibraryManager.library, {
   formlib_control_focus: function(control) {
     var node = FL.nodes[control];
     if (document.activeElement === node) return 0;
-    node.focus();
+    // The form library scrolls the control into view as it takes the focus; the browser's own
+    // scroll, which centres it, would undo that.
+    node.focus({preventScroll: true});
     return document.activeElement === node ? 1 : 0;
   },
   formlib_control_select_all__deps: ['$FL'],

@@ -81,6 +81,15 @@ mergeInto(LibraryManager.library, {
     (document.getElementById('program') || document.body).appendChild(form);
     return handle;
   },
+  formlib_form_destroy__deps: ['$FL'],
+  formlib_form_destroy: function(form) {
+    var node = FL.nodes[form];
+    // Hidden first: the task of its Show, still to come, then activates nothing.
+    node.hidden = true;
+    node.remove();
+    FL.forms.splice(FL.forms.indexOf(node), 1);
+    FL.nodes[form] = null;
+  },
   formlib_form_set_caption__deps: ['$FL', '$FLForms'],
   formlib_form_set_caption: function(form, caption) {
     var text = UTF8ToString(caption);

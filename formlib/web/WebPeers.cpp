@@ -102,6 +102,8 @@ void WebControlPeer::SetLabelFor(widgetset::ControlPeer& control) {
 WebFormPeer::WebFormPeer(widgetset::FormEvents& events)
     : events_(events), element_(formlib_form_create(this)) {}
 
+WebFormPeer::~WebFormPeer() { formlib_form_destroy(element_); }
+
 void WebFormPeer::SetCaption(const std::string& caption) {
   caption_ = caption;
   formlib_form_set_caption(element_, caption.c_str());

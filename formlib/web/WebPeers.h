@@ -46,6 +46,7 @@ class WebControlPeer final : public widgetset::ControlPeer {
 class WebFormPeer final : public widgetset::FormPeer {
  public:
   explicit WebFormPeer(widgetset::FormEvents& events);
+  ~WebFormPeer() override;
   WebFormPeer(const WebFormPeer&) = delete;
   WebFormPeer& operator=(const WebFormPeer&) = delete;
 

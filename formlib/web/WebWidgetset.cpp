@@ -7,7 +7,8 @@
 //   [x] label: <label for>; edit field: <input type=text> with the number keys offered; button:
 //       <button>, the default look by a class (WebPeers)
 //   [x] keys: each control's keydown goes to the form library before the browser acts; Tab and
-//       the page's own focus outside the controls come back to the active form
+//       the page's own focus outside the controls come back to the active form; Enter never
+//       presses a button by itself
 //   [x] focus reasons: the reason SetFocus gives, kept while the page moves the focus; else Mouse
 //       after a press, or Activation as the browser gives the focus back
 //   [x] WindowActivated: a task after Show, on ActivateWindow, and as the page gets the focus back

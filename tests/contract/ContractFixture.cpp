@@ -1,14 +1,21 @@
 // Form1 through the driver, and the program's settings of a case.
 #include "tests/contract/ContractFixture.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "formlib/Application.h"
+#include "shell/Startup.h"
 
 namespace contract {
 
 void ContractTest::SetUp() {
+  if (PixelsPerInch() != 96) {
+    if (const char* why = user().Unreachable(Reach::OtherScreenDensity)) GTEST_SKIP() << why;
+  }
   user().Start(PixelsPerInch());
   if (Application->PixelsPerInch() != PixelsPerInch()) {
     GTEST_SKIP() << "this process's screen has " << Application->PixelsPerInch()
@@ -18,6 +25,16 @@ void ContractTest::SetUp() {
 }
 
 void ContractTest::TearDown() { user().Finish(); }
+
+std::unique_ptr<TApplication> StartProgram(const char* programName) {
+  auto application = std::make_unique<TApplication>(programName, [](const std::string& reason) {
+    std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
+    std::_Exit(1);
+  });
+  SetUpApplication(*application, kExecutablePath);
+  application->CreateForm(Form1);
+  return application;
+}
 
 TControl& ControlNamed(std::string_view name) {
   const std::pair<std::string_view, TControl*> controls[] = {

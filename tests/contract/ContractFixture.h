@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Cel_Farh.h"
+#include "formlib/Application.h"
 #include "tests/contract/Driver.h"
 
 namespace contract {
@@ -27,6 +28,10 @@ class ContractTest : public testing::Test {
  private:
   std::unique_ptr<Driver> driver_ = MakeDriver();
 };
+
+// The program's application object set up as the program sets it up, named programName, and Form1
+// built on it, hidden. When the window system cannot start, the run ends with its reason.
+std::unique_ptr<TApplication> StartProgram(const char* programName);
 
 // Form1's control of that name; the case fails on an unknown name.
 TControl& ControlNamed(std::string_view name);

@@ -1,6 +1,6 @@
 // What a user does to the real main window, Form1 of Cel_Farh built as the program builds it, and
-// what the user sees of it, through one widgetset. Each widgetset's driver (qt/, null/, win32/)
-// implements it in one small file; the cases are written once against it.
+// what the user sees of it, through one widgetset. Each widgetset's driver (qt/, null/, web/,
+// win32/) implements it in one small file; the cases are written once against it.
 //
 // Controls are named as in Cel_Farh ("Edit1", "Button2", ...). Positions are pixels in the form's
 // client area, its scrolled extent's top-left corner at 0, 0.
@@ -42,7 +42,7 @@ struct SeenBox {
 };
 
 // What a driver may be unable to do within its process.
-enum class Reach { SessionEnd };
+enum class Reach { SessionEnd, CloseButton, OtherScreenDensity };
 
 class Driver {
  public:

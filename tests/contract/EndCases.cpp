@@ -47,7 +47,7 @@ void EndSession(Driver& user) { user.EndSession(); }
 INSTANTIATE_TEST_SUITE_P(Form1, ProgramEnd,
                          testing::Values(EndRow{"EsciClicked", ClickEsci, std::nullopt},
                                          EndRow{"SpaceOnEsci", SpaceOnEsci, std::nullopt},
-                                         EndRow{"CloseButton", CloseWindow, std::nullopt},
+                                         EndRow{"CloseButton", CloseWindow, Reach::CloseButton},
                                          EndRow{"SessionEnd", EndSession, Reach::SessionEnd}),
                          RowName{});
 

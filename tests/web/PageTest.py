@@ -11,6 +11,7 @@ import sys
 import tempfile
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -369,6 +370,17 @@ class Keyboard(PageCase):
                 page.dismiss_box(close)
                 self.assertEqual(page.focused_name(), "CONTEGGIA")
                 self.assertIsNone(page.box())
+
+    def test_enter_with_a_modifier_presses_no_button(self):
+        # Real keys on a focused CONTEGGIA, with N empty: a press would show the error box.
+        for modifier in (Keys.SHIFT, Keys.CONTROL, Keys.ALT):
+            with self.subTest(modifier=modifier):
+                page = self.open()
+                page.keys(Keys.TAB)
+                ActionChains(page.driver).key_down(modifier).send_keys(Keys.ENTER).key_up(
+                    modifier).perform()
+                self.assertIsNone(page.box())
+                self.assertEqual(page.focused_name(), "CONTEGGIA")
 
 
 class DecimalSeparator(PageCase):

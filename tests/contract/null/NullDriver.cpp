@@ -4,7 +4,6 @@
 
 #include "formlib/Application.h"
 #include "formlib/null/NullWidgetset.h"
-#include "shell/Startup.h"
 #include "tests/contract/ContractFixture.h"
 
 namespace contract {
@@ -46,9 +45,7 @@ class NullDriver final : public Driver {
  public:
   void Start(int pixelsPerInch) override {
     nullwidgetset::SetScreenPixelsPerInch(pixelsPerInch);
-    application_ = std::make_unique<TApplication>("contract-null", [](const std::string&) {});
-    SetUpApplication(*application_, kExecutablePath);
-    application_->CreateForm(Form1);
+    application_ = StartProgram("contract-null");
   }
 
   void Show() override {

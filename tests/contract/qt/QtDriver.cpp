@@ -11,13 +11,10 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "formlib/Application.h"
 #include "formlib/qt/QtHandles.h"
-#include "shell/Startup.h"
 #include "tests/contract/ContractFixture.h"
 
 namespace contract {
@@ -78,12 +75,7 @@ class QtDriver final : public Driver {
  public:
   void Start(int pixelsPerInch) override {
     if (pixelsPerInch != 96) UseScreenOf(pixelsPerInch);
-    application_ = std::make_unique<TApplication>("contract-qt", [](const std::string& reason) {
-      std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
-      std::_Exit(1);
-    });
-    SetUpApplication(*application_, kExecutablePath);
-    application_->CreateForm(Form1);
+    application_ = StartProgram("contract-qt");
   }
 
   void Show() override {

@@ -3,15 +3,12 @@
 // posted messages run through the thread's queue as the message loop runs them.
 #include <windows.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "formlib/Application.h"
 #include "formlib/win32/Win32Peers.h"
 #include "platform/utf16/Utf16Text.h"
-#include "shell/Startup.h"
 #include "tests/contract/ContractFixture.h"
 
 namespace contract {
@@ -167,12 +164,7 @@ class Win32Driver final : public Driver {
  public:
   void Start(int /*pixelsPerInch*/) override {
     // The screen's density is wine's, read once per process: RunUnderWine.sh sets it per run.
-    application_ = std::make_unique<TApplication>("contract-win32", [](const std::string& reason) {
-      std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
-      std::_Exit(1);
-    });
-    SetUpApplication(*application_, kExecutablePath);
-    application_->CreateForm(Form1);
+    application_ = StartProgram("contract-win32");
   }
 
   void Show() override {
