@@ -235,14 +235,12 @@ class Win32Driver final : public Driver {
     RunQueued();
   }
 
-  void EndSession() override {}
-
-  const char* Unreachable(Reach what) const override {
-    if (what == Reach::SessionEnd) {
-      return "the end of the session ends the process at once (ExitProcess), which an in-process "
-             "suite cannot outlive; win32.End covers it";
-    }
-    return nullptr;
+  // Windows asks the program's top window, the taskbar window that owns the forms, as the logon
+  // session ends.
+  void EndSession() override {
+    const HWND taskbarWindow = GetWindow(FormWindow(), GW_OWNER);
+    SendMessageW(taskbarWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+    SendMessageW(taskbarWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
   }
 
   void PlaceCaret(const std::string& edit, int position) override {
