@@ -63,10 +63,17 @@ fail() {
 }
 
 # One value of the uninstall key in HIVE (HKCU or HKLM), 64-bit view, as reg prints it; empty
-# when there is none.
+# when there is none. Asked again a few times before it counts as missing: the installer's last
+# writes may still be on their way to the registry.
 registry_value() {
-  { "$WINE" reg query "$1\\$key_path" /v "$2" /reg:64 2>/dev/null || true; } | tr -d '\r' |
-    sed -n "s/^ *$2 *REG_[A-Z]* *//p"
+  local value
+  for _ in 1 2 3 4 5; do
+    value=$({ "$WINE" reg query "$1\\$key_path" /v "$2" /reg:64 2>/dev/null || true; } |
+      tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p")
+    [[ -z $value ]] || break
+    sleep 0.5
+  done
+  printf '%s\n' "$value"
 }
 
 # Waits until no process runs with a command line that matches the pattern: an installer or the
