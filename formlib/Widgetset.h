@@ -107,6 +107,8 @@ class ControlPeer {
   virtual void SetBounds(const TRect& bounds) = 0;
   // Each new control lies above those made before it on its form; this puts it beneath them all.
   virtual void SendToBack() = 0;
+  // A control that is hidden or disabled while it has the focus loses it, wherever the toolkit
+  // puts it then; it takes no focus again until it is shown and enabled.
   virtual void SetVisible(bool visible) = 0;
   virtual void SetEnabled(bool enabled) = 0;
   // A label's surface and text, an edit field's text area and text, a button's face and caption.
