@@ -1,6 +1,8 @@
 // The decimal separator in force, and the one-character rule by which it is taken.
 #include "core/3-text/DecimalSymbol.h"
 
+#include <utility>
+
 #include "core/3-text/RegionalSettings.h"
 
 namespace {
@@ -9,11 +11,17 @@ constexpr char kDefaultDecimalSymbol = '.';
 
 char decimalSymbol = kDefaultDecimalSymbol;
 
+// The separator of the settings read last, until it is first asked for.
+std::function<std::string()> unreadSeparator;
+
 }  // namespace
 
-char DecimalSymbol() { return decimalSymbol; }
-
-void ReadDecimalSymbol() {
-  const std::string separator = RegionalDecimalSeparator();
-  decimalSymbol = separator.size() == 1 ? separator[0] : kDefaultDecimalSymbol;
+char DecimalSymbol() {
+  if (unreadSeparator) {
+    const std::string separator = std::exchange(unreadSeparator, nullptr)();
+    decimalSymbol = separator.size() == 1 ? separator[0] : kDefaultDecimalSymbol;
+  }
+  return decimalSymbol;
 }
+
+void ReadDecimalSymbol() { unreadSeparator = ReadDecimalSeparator(); }

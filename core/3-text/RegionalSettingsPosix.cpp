@@ -5,13 +5,13 @@
 
 #include "core/3-text/RegionalSettings.h"
 
-std::string RegionalDecimalSeparator() {
+std::function<std::string()> ReadDecimalSeparator() {
   const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", nullptr);
   if (numeric == nullptr) {
-    return {};
+    return [] { return std::string(); };
   }
   const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
   std::string separator = radix != nullptr ? radix : "";
   freelocale(numeric);
-  return separator;
+  return [separator] { return separator; };
 }

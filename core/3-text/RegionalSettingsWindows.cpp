@@ -3,7 +3,9 @@
 
 #include "core/3-text/RegionalSettings.h"
 
-std::string RegionalDecimalSeparator() {
+namespace {
+
+std::string UserDecimalSeparator() {
   // LOCALE_SDECIMAL holds at most three characters and the terminating zero.
   wchar_t separator[4] = {};
   const int length =
@@ -15,4 +17,10 @@ std::string RegionalDecimalSeparator() {
   const int bytes =
       WideCharToMultiByte(CP_UTF8, 0, separator, -1, utf8, sizeof utf8, nullptr, nullptr);
   return bytes > 1 ? std::string(utf8, static_cast<std::size_t>(bytes - 1)) : std::string();
+}
+
+}  // namespace
+
+std::function<std::string()> ReadDecimalSeparator() {
+  return [separator = UserDecimalSeparator()] { return separator; };
 }

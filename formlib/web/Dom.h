@@ -48,13 +48,9 @@ void formlib_control_click(int control);
 void formlib_control_set_accessible_name(int control, const char* name);
 void formlib_control_set_label_for(int label, int control);
 
-// Text and cursors (DomMetrics.js).
+// Text (DomMetrics.js).
 // A line of text in the CSS font: its ascent plus its descent, each rounded to whole pixels.
 int formlib_text_cell_height(const char* font);
-// The side x side picture of a cursor, one character a pixel row by row ('.' clear, 'B' black,
-// 'W' white), as a CSS cursor value with its hot spot and a fallback.
-char* formlib_picture_cursor(const char* pixels, int side, int hotSpotX, int hotSpotY,
-                             const char* fallback);
 // The application (DomApplication.js).
 void formlib_set_application_name(const char* name);
 // The browser's languages changed: the page calls formlib_settings_changed(events).

@@ -1,12 +1,11 @@
 // The library's colours, fonts and cursors as CSS values.
 #include "formlib/web/WebGraphics.h"
 
+#include <cstddef>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <string>
 
 #include "formlib/HSplitCursor.h"
-#include "formlib/web/Dom.h"
 
 namespace {
 
@@ -17,19 +16,34 @@ constexpr int kColorWindowText = 8;
 constexpr widgetset::Rgb kFaceColor{0xef, 0xef, 0xef};
 constexpr widgetset::Rgb kTextColor{0x00, 0x00, 0x00};
 
+// The picture as an SVG image, each row's runs of one ink as rectangles drawn without smoothing,
+// so that every pixel stays whole at any scale: a page draws it with no canvas to set up.
 std::string HSplitCursorValue() {
   const HSplitPicture picture = DrawHSplitPicture();
-  std::string pixels;
-  for (const auto& row : picture) {
-    for (const Ink ink : row) {
-      pixels += ink == Ink::Black ? 'B' : ink == Ink::White ? 'W' : '.';
+  std::string black;
+  std::string white;
+  for (int y = 0; y < kHSplitSide; ++y) {
+    const auto& row = picture[static_cast<std::size_t>(y)];
+    for (int x = 0; x < kHSplitSide;) {
+      const Ink ink = row[static_cast<std::size_t>(x)];
+      int end = x + 1;
+      while (end < kHSplitSide && row[static_cast<std::size_t>(end)] == ink) {
+        ++end;
+      }
+      if (ink != Ink::Clear) {
+        (ink == Ink::Black ? black : white) += "M" + std::to_string(x) + " " + std::to_string(y) +
+                                               "h" + std::to_string(end - x) + "v1h-" +
+                                               std::to_string(end - x) + "z";
+      }
+      x = end;
     }
   }
-  const std::unique_ptr<char, decltype(&std::free)> value(
-      formlib_picture_cursor(pixels.c_str(), kHSplitSide, kHSplitHotSpotX, kHSplitHotSpotY,
-                             "col-resize"),
-      &std::free);
-  return value.get();
+  const std::string side = std::to_string(kHSplitSide);
+  // The characters that a data URL inside url("...") may not hold as they are: < > #.
+  return "url(\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='" + side +
+         "' height='" + side + "' shape-rendering='crispEdges'%3E%3Cpath fill='%23000' d='" +
+         black + "'/%3E%3Cpath fill='%23fff' d='" + white + "'/%3E%3C/svg%3E\") " +
+         std::to_string(kHSplitHotSpotX) + " " + std::to_string(kHSplitHotSpotY) + ", col-resize";
 }
 
 }  // namespace

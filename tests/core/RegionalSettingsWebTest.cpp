@@ -1,9 +1,11 @@
 // The separator that the WebAssembly build reads for a POSIX locale name: each form of the name
 // reaches its language, and a name with no language of its own gives none, never that of the
-// JavaScript engine's default language (the tests run with LANG naming a comma language).
+// JavaScript engine's default language (the tests run with LANG naming a comma language). The
+// separator is worked out only when asked for, from the name read before.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -52,7 +54,7 @@ class RegionalSettingsWebTest : public LocaleName, public testing::WithParamInte
 TEST_P(RegionalSettingsWebTest, GivesThisSeparator) {
   const Name& row = GetParam();
   setenv("LC_ALL", row.lcAll, 1);
-  EXPECT_EQ(RegionalDecimalSeparator(), row.separator) << row.name << ": LC_ALL=" << row.lcAll;
+  EXPECT_EQ(ReadDecimalSeparator()(), row.separator) << row.name << ": LC_ALL=" << row.lcAll;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,5 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Name{"PosixLocale", "POSIX", ""}, Name{"UnknownLanguage", "xx_XX.UTF-8", ""},
                     Name{"NotALanguageTag", "/../de_DE.UTF-8", ""}, Name{"Empty", "", ""}),
     RowName());
+
+// The separator is worked out later, but from the settings as they stood when they were read.
+TEST_F(LocaleName, SeparatorIsThatOfTheSettingsRead) {
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  const std::function<std::string()> separator = ReadDecimalSeparator();
+  setenv("LC_ALL", "en_US.UTF-8", 1);
+  EXPECT_EQ(separator(), ",");
+}
 
 }  // namespace

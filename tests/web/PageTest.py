@@ -113,7 +113,7 @@ class Layout(PageCase):
                 self.assertEqual(look["bold"], bold)
                 self.assertTrue(look["fits"], "caption cut")
                 if cursor == "hsplit":
-                    self.assertRegex(look["cursor"], r'^url\("data:image/png;base64,[^"]+"\) 16 14, '
+                    self.assertRegex(look["cursor"], r'^url\("data:image/svg\+xml,[^"]+"\) 16 14, '
                                      r'col-resize$')
                 else:
                     self.assertEqual(look["cursor"], cursor)
@@ -404,6 +404,14 @@ class DecimalSeparator(PageCase):
                     self.assertEqual(page.result(), expected)
                 finally:
                     page.close()
+
+    def test_language_read_at_start(self):
+        # Worked out only at the first count, the separator is still that of the language the
+        # page started with: a change that the browser does not announce changes nothing.
+        page = self.open()
+        page.script("Object.defineProperty(navigator, 'language', {get: () => 'it-IT'});")
+        page.count("20", "20")
+        self.assertEqual(page.result(), "2.43290200814015E18")
 
     def test_language_change(self):
         page = self.open()
