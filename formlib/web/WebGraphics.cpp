@@ -16,28 +16,36 @@ constexpr int kColorWindowText = 8;
 constexpr widgetset::Rgb kFaceColor{0xef, 0xef, 0xef};
 constexpr widgetset::Rgb kTextColor{0x00, 0x00, 0x00};
 
-// The picture as an SVG image, each row's runs of one ink as rectangles drawn without smoothing,
-// so that every pixel stays whole at any scale: a page draws it with no canvas to set up.
-std::string HSplitCursorValue() {
-  const HSplitPicture picture = DrawHSplitPicture();
-  std::string black;
-  std::string white;
+// Appends each row's runs of the ink as rectangles of an SVG path. Nothing here owns memory, so
+// that the loop makes plain calls, no unwinding set up around each of them.
+void AppendRuns(const HSplitPicture& picture, Ink ink, std::string& path) {
   for (int y = 0; y < kHSplitSide; ++y) {
     const auto& row = picture[static_cast<std::size_t>(y)];
     for (int x = 0; x < kHSplitSide;) {
-      const Ink ink = row[static_cast<std::size_t>(x)];
       int end = x + 1;
-      while (end < kHSplitSide && row[static_cast<std::size_t>(end)] == ink) {
+      while (end < kHSplitSide &&
+             row[static_cast<std::size_t>(end)] == row[static_cast<std::size_t>(x)]) {
         ++end;
       }
-      if (ink != Ink::Clear) {
-        (ink == Ink::Black ? black : white) += "M" + std::to_string(x) + " " + std::to_string(y) +
-                                               "h" + std::to_string(end - x) + "v1h-" +
-                                               std::to_string(end - x) + "z";
+      if (row[static_cast<std::size_t>(x)] == ink) {
+        char run[32];
+        const int length =
+            std::snprintf(run, sizeof run, "M%d %dh%dv1h-%dz", x, y, end - x, end - x);
+        path.append(run, static_cast<std::size_t>(length));
       }
       x = end;
     }
   }
+}
+
+// The picture as an SVG image drawn without smoothing, so that every pixel stays whole at any
+// scale: a page shows it with no canvas to set up.
+std::string HSplitCursorValue() {
+  const HSplitPicture picture = DrawHSplitPicture();
+  std::string black;
+  AppendRuns(picture, Ink::Black, black);
+  std::string white;
+  AppendRuns(picture, Ink::White, white);
   const std::string side = std::to_string(kHSplitSide);
   // The characters that a data URL inside url("...") may not hold as they are: < > #.
   return "url(\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='" + side +
