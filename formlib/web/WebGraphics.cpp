@@ -19,18 +19,17 @@ constexpr widgetset::Rgb kTextColor{0x00, 0x00, 0x00};
 // Appends each row's runs of the ink as rectangles of an SVG path. Nothing here owns memory, so
 // that the loop makes plain calls, no unwinding set up around each of them.
 void AppendRuns(const HSplitPicture& picture, Ink ink, std::string& path) {
-  for (int y = 0; y < kHSplitSide; ++y) {
-    const auto& row = picture[static_cast<std::size_t>(y)];
-    for (int x = 0; x < kHSplitSide;) {
-      int end = x + 1;
-      while (end < kHSplitSide &&
-             row[static_cast<std::size_t>(end)] == row[static_cast<std::size_t>(x)]) {
+  for (std::size_t y = 0; y < picture.size(); ++y) {
+    const auto& row = picture[y];
+    for (std::size_t x = 0; x < row.size();) {
+      std::size_t end = x + 1;
+      while (end < row.size() && row[end] == row[x]) {
         ++end;
       }
-      if (row[static_cast<std::size_t>(x)] == ink) {
-        char run[32];
+      if (row[x] == ink) {
+        char run[48];
         const int length =
-            std::snprintf(run, sizeof run, "M%d %dh%dv1h-%dz", x, y, end - x, end - x);
+            std::snprintf(run, sizeof run, "M%zu %zuh%zuv1h-%zuz", x, y, end - x, end - x);
         path.append(run, static_cast<std::size_t>(length));
       }
       x = end;
