@@ -772,11 +772,13 @@ class InstalledApp(PageCase):
         MakeSite.main(newer_page, os.path.join(site_path(), "icons"), self.folder)
         # The next visit finds the new worker, which keeps the new version in place of the old.
         page.open(self.site.url(""))
-        WebDriverWait(page.driver, TIMEOUT).until(
-            lambda driver: len(self.caches()) == 1 and self.caches() != old)
-        cached = page.driver.execute_async_script(
-            "caches.match('./').then((hit) => hit.text()).then(arguments[0]);")
-        self.assertTrue("a newer version" in cached, "the cache keeps the old page")
+        # The new cache may be listed before the browser has stored what the new worker put in it.
+        def newer_page_cached(driver):
+            if len(self.caches()) != 1 or self.caches() == old:
+                return False
+            return "a newer version" in driver.execute_async_script(
+                "caches.match('./').then((hit) => hit ? hit.text() : '').then(arguments[0]);")
+        WebDriverWait(page.driver, TIMEOUT).until(newer_page_cached, "the cache keeps the old page")
 
 
 AXE_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core",
