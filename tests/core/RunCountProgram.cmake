@@ -35,13 +35,14 @@ if(PROGRAM MATCHES "\\.exe$")
   string(REPLACE "\r\n" "\n" error "${error}")
 endif()
 
+# Every mismatch is named, and the whole run shown with it: a program that printed nothing at all
+# is told apart from one that printed the wrong text.
+set(mismatches "")
 foreach(stream output error)
   string(TOUPPER "EXPECTED_${stream}" expected_name)
-  string(REPLACE "\n" "\\n" actual_shown "${${stream}}")
   if(DEFINED ${expected_name}_MATCHES)
     if(NOT "${${stream}}" MATCHES "${${expected_name}_MATCHES}")
-      message(FATAL_ERROR "suriettive-count${shown_arguments}: ${stream} was [${actual_shown}], "
-                          "expected to match [${${expected_name}_MATCHES}]")
+      string(APPEND mismatches "  ${stream} does not match [${${expected_name}_MATCHES}]\n")
     endif()
     continue()
   endif()
@@ -51,11 +52,15 @@ foreach(stream output error)
   endif()
   if(NOT "${${stream}}" STREQUAL "${expected}")
     string(REPLACE "\n" "\\n" expected_shown "${expected}")
-    message(FATAL_ERROR "suriettive-count${shown_arguments}: ${stream} was [${actual_shown}], "
-                        "expected [${expected_shown}]")
+    string(APPEND mismatches "  ${stream} expected [${expected_shown}]\n")
   endif()
 endforeach()
 if(NOT exit STREQUAL "${EXPECTED_EXIT}")
-  message(FATAL_ERROR "suriettive-count${shown_arguments}: exit code ${exit}, "
-                      "expected ${EXPECTED_EXIT}")
+  string(APPEND mismatches "  exit code expected ${EXPECTED_EXIT}\n")
+endif()
+if(NOT mismatches STREQUAL "")
+  string(REPLACE "\n" "\\n" output_shown "${output}")
+  string(REPLACE "\n" "\\n" error_shown "${error}")
+  message(FATAL_ERROR "suriettive-count${shown_arguments}:\n${mismatches}"
+                      "ran with exit code ${exit}, output [${output_shown}], error [${error_shown}]")
 endif()
