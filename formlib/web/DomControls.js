@@ -135,7 +135,15 @@ mergeInto(LibraryManager.library, {
   },
   formlib_control_set_cursor__deps: ['$FL'],
   formlib_control_set_cursor: function(control, cursor) {
-    FL.nodes[control].style.cursor = UTF8ToString(cursor);
+    // The browser prepares a cursor's picture as soon as a style names it, which would cost the
+    // start a picture that may never show: a picture is named only while the pointer is over the
+    // control.
+    var node = FL.nodes[control];
+    var value = UTF8ToString(cursor);
+    var picture = value.indexOf('url(') === 0;
+    node.style.cursor = picture ? '' : value;
+    node.style.setProperty('--fl-picture-cursor', picture ? value : '');
+    node.classList.toggle('fl-picture-cursor', picture);
   },
   formlib_control_text__deps: ['$FL'],
   formlib_control_text: function(control) {

@@ -133,6 +133,10 @@ class Browser:
     def click(self, element):
         ActionChains(self.driver).click(element).perform()
 
+    def hover(self, element):
+        """Moves the mouse pointer over the middle of the element."""
+        ActionChains(self.driver).move_to_element(element).perform()
+
     def tap(self, element):
         """A finger's tap on the middle of the element, as a touch screen reports it."""
         x, y = self.script("const box = arguments[0].getBoundingClientRect();"

@@ -103,6 +103,8 @@ class Layout(PageCase):
         page = self.open()
         for name, element, bounds, background, color, pixels, bold, cursor in CONTROLS:
             with self.subTest(control=name):
+                # The cursor is the one shown with the pointer over the control.
+                page.hover(self.control(name, element))
                 look = page.script(LOOK, self.control(name, element))
                 self.assertEqual(look["element"], element)
                 self.assertEqual(look["bounds"], bounds)
@@ -178,6 +180,7 @@ class HSplitCursor(PageCase):
 
     def test_picture(self):
         page = self.open()
+        page.hover(page.button("Esci"))
         inks = page.driver.execute_async_script("""
             const [button, pixels, done] = arguments;
             const url = getComputedStyle(button).cursor.match(/url\\("([^"]+)"\\)/)[1];
