@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web leg: builds the WebAssembly program in build-web with Debian's emscripten and runs its
-# tests (the core tables and suriettive-count under node, the page in headless Chromium).
+# tests (the core tables and suriettive-count under node, the page in headless Chromium); then
+# the contract suite, which needs JavaScript's exceptions, alone in build-web-contract.
 # Run scripts/install-deps.sh --tests first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,3 +22,9 @@ quietly emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_
   -DBUILD_TESTING=ON -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_WERROR=ON
 quietly cmake --build build-web -j"$jobs"
 ctest --test-dir build-web --no-tests=error --output-on-failure -j"$jobs"
+
+quietly emcmake cmake -S . -B build-web-contract -DCMAKE_BUILD_TYPE=Release \
+  -DSURIETTIVE_WINDOW=ON -DBUILD_TESTING=ON -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_WERROR=ON \
+  -DSURIETTIVE_WASM_EXCEPTIONS=OFF
+quietly cmake --build build-web-contract -j"$jobs" --target contract-web-suite
+ctest --test-dir build-web-contract --no-tests=error --output-on-failure -R '^contract-web$'

@@ -52,5 +52,11 @@ int RunProgram() {
     PrintStartupFailure("unknown error");
     return kStartupFailureExitCode;
   }
-  return application->Run();
+  const int exitCode = application->Run();
+#ifdef __EMSCRIPTEN__
+  // On the page Run returns at once, and the browser's loop runs the program from here on in the
+  // page's handlers: the application lives as long as the page.
+  application.release();
+#endif
+  return exitCode;
 }

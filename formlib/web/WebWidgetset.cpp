@@ -76,12 +76,8 @@ class WebWidgetset final : public widgetset::WidgetsetApplication {
     return std::make_unique<WebFormPeer>(events);
   }
 
-  int Run() override {
-    // The browser's loop runs the program from here on, in the page's event handlers; what main
-    // holds stays as it is.
-    emscripten_exit_with_live_runtime();
-    return 0;
-  }
+  // The browser's loop runs the program, in the page's handlers, once main has returned.
+  int Run() override { return 0; }
   void Quit(int /*exitCode*/) override {
     if (ended_) {
       return;
