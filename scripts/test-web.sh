@@ -18,13 +18,12 @@ quietly() {
   "$@" >"$log" 2>&1 || { cat "$log" >&2; return 1; }
 }
 
-quietly emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=ON \
-  -DBUILD_TESTING=ON -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_WERROR=ON
+options=(-DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=ON -DBUILD_TESTING=ON
+  -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_WERROR=ON)
+quietly emcmake cmake -S . -B build-web "${options[@]}"
 quietly cmake --build build-web -j"$jobs"
 ctest --test-dir build-web --no-tests=error --output-on-failure -j"$jobs"
 
-quietly emcmake cmake -S . -B build-web-contract -DCMAKE_BUILD_TYPE=Release \
-  -DSURIETTIVE_WINDOW=ON -DBUILD_TESTING=ON -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_WERROR=ON \
-  -DSURIETTIVE_WASM_EXCEPTIONS=OFF
+quietly emcmake cmake -S . -B build-web-contract "${options[@]}" -DSURIETTIVE_WASM_EXCEPTIONS=OFF
 quietly cmake --build build-web-contract -j"$jobs" --target contract-web-suite
 ctest --test-dir build-web-contract --no-tests=error --output-on-failure -R '^contract-web$'

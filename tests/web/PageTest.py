@@ -103,9 +103,10 @@ class Layout(PageCase):
         page = self.open()
         for name, element, bounds, background, color, pixels, bold, cursor in CONTROLS:
             with self.subTest(control=name):
+                control = self.control(name, element)
                 # The cursor is the one shown with the pointer over the control.
-                page.hover(self.control(name, element))
-                look = page.script(LOOK, self.control(name, element))
+                page.hover(control)
+                look = page.script(LOOK, control)
                 self.assertEqual(look["element"], element)
                 self.assertEqual(look["bounds"], bounds)
                 self.assertEqual(look["background"], background)
