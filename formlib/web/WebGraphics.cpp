@@ -1,8 +1,10 @@
 // The library's colours, fonts and cursors as CSS values.
 #include "formlib/web/WebGraphics.h"
 
+#include <charconv>
 #include <cstddef>
-#include <cstdio>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "formlib/HSplitCursor.h"
@@ -16,8 +18,15 @@ constexpr int kColorWindowText = 8;
 constexpr widgetset::Rgb kFaceColor{0xef, 0xef, 0xef};
 constexpr widgetset::Rgb kTextColor{0x00, 0x00, 0x00};
 
-// Appends each row's runs of the ink as rectangles of an SVG path. Nothing here owns memory, so
-// that the loop makes plain calls, no unwinding set up around each of them.
+// Appends the number in decimal. Nothing here goes through printf: run for each of the picture's
+// runs, its large formatter grew hot at the start, and the browser spent some 50 ms optimising it
+// beside the starting page.
+void AppendNumber(std::size_t number, std::string& text) {
+  char digits[20];
+  text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+}
+
+// Appends each row's runs of the ink as rectangles of an SVG path.
 void AppendRuns(const HSplitPicture& picture, Ink ink, std::string& path) {
   for (std::size_t y = 0; y < picture.size(); ++y) {
     const auto& row = picture[y];
@@ -27,10 +36,16 @@ void AppendRuns(const HSplitPicture& picture, Ink ink, std::string& path) {
         ++end;
       }
       if (row[x] == ink) {
-        char run[48];
-        const int length =
-            std::snprintf(run, sizeof run, "M%zu %zuh%zuv1h-%zuz", x, y, end - x, end - x);
-        path.append(run, static_cast<std::size_t>(length));
+        // "M<x> <y>h<width>v1h-<width>z"
+        path += 'M';
+        AppendNumber(x, path);
+        path += ' ';
+        AppendNumber(y, path);
+        path += 'h';
+        AppendNumber(end - x, path);
+        path += "v1h-";
+        AppendNumber(end - x, path);
+        path += 'z';
       }
       x = end;
     }
@@ -60,9 +75,12 @@ widgetset::Rgb SystemColor(int index) {
 }
 
 std::string CssColor(widgetset::Rgb color) {
-  char css[8];
-  std::snprintf(css, sizeof css, "#%02x%02x%02x", static_cast<unsigned>(color.Red),
-                static_cast<unsigned>(color.Green), static_cast<unsigned>(color.Blue));
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  std::string css = "#";
+  for (const unsigned channel : {color.Red, color.Green, color.Blue}) {
+    css += kHexDigits[channel >> 4];
+    css += kHexDigits[channel & 0xfU];
+  }
   return css;
 }
 

@@ -12,6 +12,7 @@ import shutil
 import statistics
 import sys
 import tempfile
+import time
 
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -29,6 +30,10 @@ EMPTY_PAGE = ("<!doctype html><html lang=it><meta charset=utf-8><title>vuota</ti
               "<input id=n aria-label=N><script>document.getElementById('n').focus()</script>")
 
 LONG_TASK_MS = 50
+
+# A browser that has just been closed is still leaving the machine for a moment, and would slow
+# down the next one's start: each load waits this long first.
+SETTLE_SECONDS = 1.5
 
 
 class TracedBrowser(Browser):
@@ -70,6 +75,7 @@ def cold_start(url, blank_url):
     """One first load in a fresh browser, which has already shown an empty page of the origin
     when blank_url is given: the time to the focused form, and the lengths of the main thread's
     tasks until then."""
+    time.sleep(SETTLE_SECONDS)
     browser = TracedBrowser()
     try:
         if blank_url:
