@@ -3,8 +3,8 @@
 asserted): each first load in a freshly started browser, as it starts and once it has shown an
 empty page of the same origin, from navigation until the form is shown with the focus in its N
 field, beside an empty page whose script puts the focus in a field, taking turns in the same run;
-and, from a performance trace of the whole load, the page's main-thread tasks until then: the
-longest, and every one over 50 ms.
+and, from a performance trace of the whole load, the main-thread tasks until then, of the page and
+of the empty page alike: the longest, and every one over 50 ms.
 Usage: MeasureStart.py PAGE [LOADS]"""
 import json
 import os
@@ -92,7 +92,13 @@ def cold_start(url, blank_url):
         browser.close()
 
 
-def report(case, pages, empties, task_lengths):
+def longest_tasks(task_lengths):
+    """Each load's longest task, and all its tasks over LONG_TASK_MS."""
+    return "; ".join("%.0f ms (%s)" % (max(tasks), ", ".join(
+        "%.0f" % t for t in tasks if t > LONG_TASK_MS) or "none") for tasks in task_lengths)
+
+
+def report(case, pages, empties, task_lengths, empty_task_lengths):
     print("%s: navigation to the focused form, first load, %d pairs:" % (case, len(pages)))
     print("  page: median %.0f ms (each %s)" % (
         statistics.median(pages), ", ".join("%.0f" % t for t in pages)))
@@ -102,10 +108,9 @@ def report(case, pages, empties, task_lengths):
         statistics.median(p - e for p, e in zip(pages, empties)),
         statistics.mean(pages) - statistics.mean(empties)))
     print("  the page's main-thread tasks until then, each load: the longest, and all over %d ms: "
-          "%s" % (LONG_TASK_MS, "; ".join(
-              "%.0f ms (%s)" % (max(tasks), ", ".join(
-                  "%.0f" % t for t in tasks if t > LONG_TASK_MS) or "none")
-              for tasks in task_lengths)))
+          "%s" % (LONG_TASK_MS, longest_tasks(task_lengths)))
+    # The same browser's own work, which no page can spare, for comparison.
+    print("  the empty page's, likewise: %s" % longest_tasks(empty_task_lengths))
 
 
 def main(page, loads=5):
@@ -123,15 +128,18 @@ def main(page, loads=5):
             for where, base in (("file://", "file://" + folder + "/"),
                                 ("127.0.0.1", server.url(""))):
                 blank = base + "blank.html" if blank_first else None
-                pages, empties, task_lengths = [], [], []
+                pages, empties, task_lengths, empty_task_lengths = [], [], [], []
                 # The page and the empty page take turns, so that a busy moment falls on both
                 # alike.
                 for _ in range(int(loads)):
                     shown, tasks = cold_start(base + name, blank)
                     pages.append(shown)
                     task_lengths.append(tasks)
-                    empties.append(cold_start(base + "empty.html", blank)[0])
-                report("%s, from %s" % (state, where), pages, empties, task_lengths)
+                    shown, tasks = cold_start(base + "empty.html", blank)
+                    empties.append(shown)
+                    empty_task_lengths.append(tasks)
+                report("%s, from %s" % (state, where), pages, empties, task_lengths,
+                       empty_task_lengths)
     finally:
         server.close()
         shutil.rmtree(folder)
