@@ -13,6 +13,8 @@
 
 namespace {
 
+bool standardOutputHadText = false;
+
 #ifdef _WIN32
 // The console behind stream, or null for a pipe, a file or no stream at all.
 HANDLE ConsoleOf(std::FILE* stream) {
@@ -51,6 +53,9 @@ bool WriteToConsole(HANDLE console, std::string_view text) {
 }  // namespace
 
 void WriteText(std::FILE* stream, std::string_view text) {
+  if (stream == stdout && !text.empty()) {
+    standardOutputHadText = true;
+  }
 #ifdef _WIN32
   if (HANDLE console = ConsoleOf(stream)) {
     std::fflush(stream);  // whatever the C library holds comes first
@@ -59,3 +64,5 @@ void WriteText(std::FILE* stream, std::string_view text) {
 #endif
   std::fwrite(text.data(), 1, text.size(), stream);
 }
+
+bool StandardOutputHadText() { return standardOutputHadText; }

@@ -98,6 +98,10 @@ int Run(const CommandLine& line) {
 
 // A result that could not be written (a full disk, a closed pipe) must not pass for success.
 int CloseStandardOutput(int exitCode) {
+  if (!StandardOutputHadText()) {
+    std::fclose(stdout);
+    return exitCode;
+  }
   const bool failedBefore = std::ferror(stdout) != 0;
   const bool failedOnClose = std::fclose(stdout) != 0;
   if (!failedBefore && !failedOnClose) {
