@@ -11,10 +11,10 @@ namespace exact {
 // What a count will need, known before it starts, so that a count too large for the machine can
 // be refused with its size.
 struct CountSize {
-  std::uint64_t bits = 0;            // an upper bound on the count's length in binary
-  std::uint64_t decimalDigits = 0;   // an upper bound on its length in decimal
-  std::uint64_t peakBytes = 0;       // the most memory the count holds at once
-  double estimatedSeconds = 0;       // on one core of a current desktop machine
+  std::uint64_t bits = 0;           // an upper bound on the count's length in binary
+  std::uint64_t decimalDigits = 0;  // an upper bound on its length in decimal
+  std::uint64_t peakBytes = 0;      // the most memory the count holds at once
+  double estimatedSeconds = 0;      // on one core of a current desktop machine
 };
 CountSize SizeOfCount(std::uint32_t n, std::uint32_t m);
 

@@ -1,0 +1,20 @@
+// The exact count's whole numbers of any size: GMP where the build has it, Boost's own cpp_int
+// elsewhere (Windows, WebAssembly), behind one type. CMake chooses, by defining
+// EXACT_BIG_INTEGER_GMP or not.
+#pragma once
+
+#ifdef EXACT_BIG_INTEGER_GMP
+#include <boost/multiprecision/gmp.hpp>
+#else
+#include <boost/multiprecision/cpp_int.hpp>
+#endif
+
+namespace exact {
+
+#ifdef EXACT_BIG_INTEGER_GMP
+using BigInteger = boost::multiprecision::mpz_int;
+#else
+using BigInteger = boost::multiprecision::cpp_int;
+#endif
+
+}  // namespace exact
