@@ -7,10 +7,11 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
-#elif defined(__EMSCRIPTEN__)
-#include <emscripten/emscripten.h>
 #else
 #include <unistd.h>
+#endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
 #endif
 
 namespace {

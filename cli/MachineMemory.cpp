@@ -14,6 +14,7 @@
 #include <unistd.h>
 #endif
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // A machine that does not say how much memory it has refuses no count for its size: the count then
@@ -21,6 +22,7 @@ namespace {
 constexpr std::uint64_t kUnknown = std::numeric_limits<std::uint64_t>::max();
 
 }  // namespace
+#endif
 
 std::uint64_t CountableMemory() {
 #ifdef _WIN32

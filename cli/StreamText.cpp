@@ -1,6 +1,8 @@
 // WriteText: the bytes through the C library, or the characters to a Windows console.
 #include "cli/StreamText.h"
 
+#include <cerrno>
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -14,6 +16,7 @@
 namespace {
 
 bool standardOutputHadText = false;
+int standardOutputWriteError = 0;
 
 #ifdef _WIN32
 // The console behind stream, or null for a pipe, a file or no stream at all.
@@ -63,6 +66,11 @@ void WriteText(std::FILE* stream, std::string_view text) {
   }
 #endif
   std::fwrite(text.data(), 1, text.size(), stream);
+  if (stream == stdout && standardOutputWriteError == 0 && std::ferror(stream) != 0) {
+    standardOutputWriteError = errno;
+  }
 }
 
 bool StandardOutputHadText() { return standardOutputHadText; }
+
+int StandardOutputWriteError() { return standardOutputWriteError; }

@@ -13,3 +13,7 @@ void WriteText(std::FILE* stream, std::string_view text);
 // Whether WriteText has given standard output any text: closing a stream that never had any
 // loses nothing, even when it was never open (as after `>&-`).
 bool StandardOutputHadText();
+
+// The reason (an errno) of the first write to standard output that failed, 0 while none failed:
+// once the C library's buffer is full, a failure shows before the close.
+int StandardOutputWriteError();

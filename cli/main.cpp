@@ -138,10 +138,10 @@ int CloseStandardOutput(int exitCode) {
   if (!failedBefore && !failedOnClose) {
     return exitCode;
   }
-  // Only the close says why; an earlier failure's reason is no longer known.
-  const char* reason = failedOnClose ? std::strerror(errno) : nullptr;
+  const int error = failedBefore ? StandardOutputWriteError() : errno;
   WriteText(stderr, std::string(kProgramName) + ": write error" +
-                        (reason != nullptr ? std::string(": ") + reason : std::string()) + "\n");
+                        (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) +
+                        "\n");
   return kFailed;
 }
 
@@ -151,8 +151,7 @@ int Main(int argc, const char* const argv[]) {
   LoadStartupControlWord();
 #ifdef __EMSCRIPTEN__
   // Under node every standard stream passes for a terminal, so each line would be written at once
-  // and a failed write would show before the close, without its reason: buffered as for a file,
-  // the output is written at the close, which says why it failed.
+  // by a call into the engine: buffered as for a file, the output is written in blocks.
   std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
 #endif
   return CloseStandardOutput(Run(ReadCommandLine(argc, argv)));
