@@ -1,4 +1,5 @@
-// x = sum of c_i P / p_i mod P, P the product of the primes, c_i = r_i (P / p_i)^-1 mod p_i. A
+// x = sum of c_i P / p_i mod P, P the product of the primes, c_i = r_i (P / p_i)^-1 mod p_i
+// with r_i = a_i / b_i. A
 // tree of products gives P; going down it, each node v gets (P / m_v) mod m_v from its parent's,
 // which leaves (P / p_i) mod p_i at each prime; going up, a node's sum is its two children's,
 // each times the other child's product. Every big operation is on numbers of like size, where
@@ -27,9 +28,54 @@ std::vector<Level> ProductTree(const std::vector<Word>& primes) {
   return levels;
 }
 
+// Few primes: Garner's mixed radix, x = v_0 + v_1 p_0 + v_2 p_0 p_1 + ..., each v_i found modulo
+// p_i from the ones before, in word arithmetic; the big number is then built in one pass.
+constexpr std::size_t kMixedRadixPrimes = 24;
+
+BigInteger FromResiduesMixedRadix(const std::vector<Word>& numerators,
+                                  const std::vector<Word>& denominators,
+                                  const std::vector<Word>& primes) {
+  const std::size_t count = primes.size();
+  std::vector<MontgomeryField> fields;
+  // 1 / (b_i p_0 p_1 ... p_(i-1)) mod p_i.
+  std::vector<Word> inverses(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const MontgomeryField& field = fields.emplace_back(primes[i]);
+    Word product = field.FromInteger(denominators[i]);
+    for (std::size_t k = 0; k < i; ++k)
+      product = field.Multiply(product, field.FromInteger(primes[k]));
+    inverses[i] = product;
+  }
+  InvertEach(fields.data(), inverses.data(), count);
+  std::vector<Word> digits(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const MontgomeryField& field = fields[i];
+    // v_0 + v_1 p_0 + ... + v_(i-1) p_0 ... p_(i-2) mod p_i, by Horner's rule.
+    Word partial = 0;
+    for (std::size_t k = i; k-- > 0;) {
+      partial = field.MultiplyAdd(partial, field.FromInteger(primes[k]),
+                                  field.FromInteger(digits[k]), field.One());
+    }
+    const Word numerator =
+        field.Subtract(field.FromInteger(numerators[i]),
+                       field.Multiply(field.FromInteger(denominators[i]), partial));
+    digits[i] = field.ToInteger(field.Multiply(numerator, inverses[i]));
+  }
+  BigInteger x = digits[count - 1];
+  for (std::size_t k = count - 1; k-- > 0;) {
+    x *= primes[k];
+    x += digits[k];
+  }
+  return x;
+}
+
 }  // namespace
 
-BigInteger FromResidues(const std::vector<Word>& residues, const std::vector<Word>& primes) {
+BigInteger FromResidues(const std::vector<Word>& numerators, const std::vector<Word>& denominators,
+                        const std::vector<Word>& primes) {
+  if (primes.size() <= kMixedRadixPrimes) {
+    return FromResiduesMixedRadix(numerators, denominators, primes);
+  }
   const std::vector<Level> tree = ProductTree(primes);
   // Down: (P / m_v) mod m_v for each node v of a level.
   Level cofactors{BigInteger(1)};
@@ -43,13 +89,19 @@ BigInteger FromResidues(const std::vector<Word>& residues, const std::vector<Wor
     }
     cofactors = std::move(next);
   }
-  // The leaves: c_i.
+  // The leaves: c_i = a_i / (b_i (P / p_i)) mod p_i.
+  std::vector<MontgomeryField> fields;
+  std::vector<Word> inverses;
+  for (std::size_t i = 0; i < primes.size(); ++i) {
+    const MontgomeryField& field = fields.emplace_back(primes[i]);
+    inverses.push_back(field.Multiply(field.FromInteger(cofactors[i].convert_to<Word>()),
+                                      field.FromInteger(denominators[i])));
+  }
+  InvertEach(fields.data(), inverses.data(), primes.size());
   Level sums(primes.size());
   for (std::size_t i = 0; i < primes.size(); ++i) {
-    const MontgomeryField field(primes[i]);
-    const Word cofactor = field.FromInteger(cofactors[i].convert_to<Word>());
     sums[i] =
-        field.ToInteger(field.Multiply(field.FromInteger(residues[i]), field.Inverse(cofactor)));
+        fields[i].ToInteger(fields[i].Multiply(fields[i].FromInteger(numerators[i]), inverses[i]));
   }
   // Up: x_v = x_a m_b + x_b m_a.
   for (std::size_t k = 0; k + 1 < tree.size(); ++k) {

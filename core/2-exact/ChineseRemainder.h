@@ -8,7 +8,9 @@
 
 namespace exact {
 
-// x with x mod primes[i] = residues[i] and 0 <= x < the product of the primes (distinct, odd).
-BigInteger FromResidues(const std::vector<Word>& residues, const std::vector<Word>& primes);
+// x with x · denominators[i] ≡ numerators[i] (mod primes[i]) and 0 <= x < the product of the
+// primes (distinct, odd, and none dividing its denominator).
+BigInteger FromResidues(const std::vector<Word>& numerators, const std::vector<Word>& denominators,
+                        const std::vector<Word>& primes);
 
 }  // namespace exact

@@ -58,8 +58,9 @@ std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m,
       reported = share;
     }
   };
-  const std::vector<Word> residues = StirlingResidues(n, m, primes, primesDone);
-  const BigInteger count = FromResidues(residues, primes) * Factorial(m);
+  const Residues residues = StirlingResidues(n, m, primes, primesDone);
+  const BigInteger count =
+      FromResidues(residues.numerators, residues.denominators, primes) * Factorial(m);
   std::string digits = count.str();
   if (progress) progress(1.0);
   return digits;

@@ -4,6 +4,7 @@
 // where the machine word is 32 bits (Windows on 32 bits, WebAssembly).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace exact {
@@ -21,15 +22,16 @@ constexpr int kWordBits = 8 * sizeof(Word);
 // below 2^(kWordBits - 1).
 class MontgomeryField {
  public:
-  explicit MontgomeryField(Word prime) : prime_(prime), inverse_(InverseModuloR(prime)) {
-    const Word rModP = static_cast<Word>((DoubleWord(1) << kWordBits) % prime);
-    rSquared_ = static_cast<Word>((DoubleWord(rModP) << kWordBits) % prime);
-    one_ = rModP;
-  }
+  explicit MontgomeryField(Word prime)
+      : prime_(prime),
+        inverse_(InverseModuloR(prime)),
+        one_(Word(0 - prime) % prime),
+        rSquared_(static_cast<Word>(DoubleWord(one_) * one_ % prime)) {}
 
   Word Prime() const { return prime_; }
   Word One() const { return one_; }
-  Word FromInteger(Word x) const { return Multiply(x % prime_, rSquared_); }
+  // Any word: x R^2 stays below p R.
+  Word FromInteger(Word x) const { return Multiply(x, rSquared_); }
   Word ToInteger(Word x) const { return Reduce(x); }
 
   // t / R mod p, for any t below p·R.
@@ -73,8 +75,32 @@ class MontgomeryField {
 
   Word prime_;
   Word inverse_;
-  Word rSquared_;
   Word one_;
+  Word rSquared_;
 };
+
+// values[i] = values[i]^-1 in fields[i], for nonzero held values: several at once, as each
+// inversion is a long chain of products that waits on itself.
+inline void InvertEach(const MontgomeryField* fields, Word* values, std::size_t count) {
+  constexpr std::size_t kInStep = 4;
+  for (std::size_t first = 0; first < count; first += kInStep) {
+    const std::size_t lanes = count - first < kInStep ? count - first : kInStep;
+    Word base[kInStep], result[kInStep];
+    for (std::size_t i = 0; i < lanes; ++i) {
+      base[i] = values[first + i];
+      result[i] = fields[first + i].One();
+    }
+    // The exponents p - 2 differ, but all are below 2^kWordBits.
+    for (int bit = kWordBits - 1; bit >= 0; --bit) {
+      for (std::size_t i = 0; i < lanes; ++i) {
+        const MontgomeryField& field = fields[first + i];
+        result[i] = field.Multiply(result[i], result[i]);
+        const Word factor = ((field.Prime() - 2) >> bit) & 1 ? base[i] : field.One();
+        result[i] = field.Multiply(result[i], factor);
+      }
+    }
+    for (std::size_t i = 0; i < lanes; ++i) values[first + i] = result[i];
+  }
+}
 
 }  // namespace exact

@@ -12,20 +12,25 @@
 namespace exact {
 namespace {
 
-// For each j <= M: 0 if j is 1 or prime, else a prime factor of j; with the list of primes.
+// For each j <= M: 0 if j is 1 or prime, else j = factor · cofactor with factor prime; with the
+// list of primes. The cofactors are kept, as a division for each j and prime would cost more
+// than the product it serves.
 struct Factors {
-  std::vector<std::uint32_t> factor;
+  std::vector<std::uint32_t> factor, cofactor;
   std::vector<std::uint32_t> primes;
 };
 
 Factors FactorsUpTo(std::uint32_t m) {
   Factors factors;
   factors.factor.assign(std::size_t(m) + 1, 0);
+  factors.cofactor.assign(std::size_t(m) + 1, 0);
   for (std::uint32_t j = 2; j <= m; ++j) {
     if (factors.factor[j] != 0) continue;
     factors.primes.push_back(j);
     for (std::uint64_t k = std::uint64_t(j) * j; k <= m; k += j) {
-      if (factors.factor[k] == 0) factors.factor[k] = j;
+      if (factors.factor[k] != 0) continue;
+      factors.factor[k] = j;
+      factors.cofactor[k] = static_cast<std::uint32_t>(k / j);
     }
   }
   return factors;
@@ -61,14 +66,15 @@ void FillPowers(const MontgomeryField& field, std::uint32_t n, const Factors& fa
   }
   for (std::uint32_t j = 4; j <= m; ++j) {
     const std::uint32_t factor = factors.factor[j];
-    if (factor != 0) powers[j] = field.Multiply(powers[factor], powers[j / factor]);
+    if (factor != 0) powers[j] = field.Multiply(powers[factor], powers[factors.cofactor[j]]);
   }
 }
 
 // The residues of kPrimesInStep primes (the last ones repeated where fewer are left).
 void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
                     const std::array<MontgomeryField, kPrimesInStep>& fields,
-                    std::vector<Word>& powers, std::array<Word, kPrimesInStep>& residues) {
+                    std::vector<Word>& powers, std::array<Word, kPrimesInStep>& numerators,
+                    std::array<Word, kPrimesInStep>& denominators) {
   const std::size_t row = std::size_t(m) + 1;
   for (std::size_t lane = 0; lane < kPrimesInStep; ++lane) {
     FillPowers(fields[lane], n, factors, powers.data() + lane * row);
@@ -113,28 +119,29 @@ void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
     Word divisor = field.Multiply(denominator[lane], denominator[lane]);
     divisor = field.Multiply(divisor, numerator[lane]);
     if (m - half > half) divisor = field.Multiply(divisor, field.FromInteger(half + 1));
-    residues[lane] = field.ToInteger(field.Multiply(sum[lane], field.Inverse(divisor)));
+    numerators[lane] = field.ToInteger(sum[lane]);
+    denominators[lane] = field.ToInteger(divisor);
   }
 }
 
 }  // namespace
 
-std::vector<Word> StirlingResidues(std::uint32_t n, std::uint32_t m,
-                                   const std::vector<Word>& primes,
-                                   const std::function<void(std::size_t)>& primesDone) {
+Residues StirlingResidues(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes,
+                          const std::function<void(std::size_t)>& primesDone) {
   const Factors factors = FactorsUpTo(m);
   std::vector<Word> powers(kPrimesInStep * (std::size_t(m) + 1));
-  std::vector<Word> residues(primes.size());
+  Residues residues{std::vector<Word>(primes.size()), std::vector<Word>(primes.size())};
   for (std::size_t first = 0; first < primes.size(); first += kPrimesInStep) {
     std::array<MontgomeryField, kPrimesInStep> fields{
         MontgomeryField(primes[first]),
         MontgomeryField(primes[std::min(first + 1, primes.size() - 1)]),
         MontgomeryField(primes[std::min(first + 2, primes.size() - 1)]),
         MontgomeryField(primes[std::min(first + 3, primes.size() - 1)])};
-    std::array<Word, kPrimesInStep> step;
-    ResiduesInStep(n, m, factors, fields, powers, step);
+    std::array<Word, kPrimesInStep> numerators, denominators;
+    ResiduesInStep(n, m, factors, fields, powers, numerators, denominators);
     for (std::size_t lane = 0; lane < kPrimesInStep && first + lane < primes.size(); ++lane) {
-      residues[first + lane] = step[lane];
+      residues.numerators[first + lane] = numerators[lane];
+      residues.denominators[first + lane] = denominators[lane];
     }
     if (primesDone) primesDone(std::min(first + kPrimesInStep, primes.size()));
   }

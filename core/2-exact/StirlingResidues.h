@@ -11,10 +11,14 @@
 
 namespace exact {
 
-// S(N, M) mod p for each prime p, for 1 <= M <= N, every prime above M. Calls primesDone with the
-// number of primes done, now and then.
-std::vector<Word> StirlingResidues(std::uint32_t n, std::uint32_t m,
-                                   const std::vector<Word>& primes,
-                                   const std::function<void(std::size_t)>& primesDone);
+// S(N, M) mod p as a fraction a / b mod p, for each prime p.
+struct Residues {
+  std::vector<Word> numerators, denominators;
+};
+
+// The residues of S(N, M), for 1 <= M <= N, every prime above M. Calls primesDone with the number
+// of primes done, now and then.
+Residues StirlingResidues(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes,
+                          const std::function<void(std::size_t)>& primesDone);
 
 }  // namespace exact

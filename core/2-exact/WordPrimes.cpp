@@ -3,12 +3,25 @@
 #include "core/2-exact/WordPrimes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
 
 namespace exact {
 namespace {
+
+// The largest primes below 2^(kWordBits - 1), as their distances below it, enough for any count
+// of up to 600 digits: a short count takes its primes from here, without a sieve.
+constexpr std::array<std::uint16_t, 32> kLargestBelowTop =
+    kWordBits > 32
+        ? std::array<std::uint16_t, 32>{25,   165,  259,  301,  375,  387,  391,  409,
+                                        457,  471,  517,  529,  549,  627,  649,  669,
+                                        711,  735,  751,  849,  871,  891,  915,  1011,
+                                        1069, 1095, 1129, 1179, 1221, 1237, 1249, 1297}
+        : std::array<std::uint16_t, 32>{1,   19,  61,  69,  85,  99,  105, 151, 159, 171, 225,
+                                        249, 295, 325, 379, 399, 411, 469, 477, 511, 525, 571,
+                                        579, 589, 595, 615, 619, 697, 699, 705, 711, 727};
 
 std::vector<std::uint32_t> OddPrimesBelow(std::uint32_t limit) {
   std::vector<bool> composite(limit, false);
@@ -52,6 +65,14 @@ bool IsPrime(Word n) {
 }  // namespace
 
 std::vector<Word> LargestWordPrimesCovering(double bits) {
+  const Word top = Word(1) << (kWordBits - 1);
+  std::vector<Word> primes;
+  double covered = 0;
+  for (std::size_t i = 0; i < kLargestBelowTop.size() && covered <= bits; ++i) {
+    primes.push_back(top - kLargestBelowTop[i]);
+    covered += std::log2(double(primes.back()));
+  }
+  if (covered > bits) return primes;
   // About one odd number in kWordBits / 3 is prime there; the sieve's blocks and its primes grow
   // with the number of primes asked, so that a short count spends little on them.
   const double wanted = bits / (kWordBits - 1) + 1;
@@ -59,11 +80,10 @@ std::vector<Word> LargestWordPrimesCovering(double bits) {
       std::min(std::exp2(std::ceil(std::log2(wanted * kWordBits / 2.0))), double(1 << 15)));
   const std::uint32_t sievingLimit = std::min(8 * block, 1u << 16);
   const std::vector<std::uint32_t> sievingPrimes = OddPrimesBelow(sievingLimit);
-  std::vector<Word> primes;
-  double covered = 0;
+  primes.clear();
+  covered = 0;
   std::vector<bool> composite(block);
   // Candidates highest - 2i for i in [0, block), block after block downwards.
-  const Word top = Word(1) << (kWordBits - 1);
   for (Word highest = top - 1; covered <= bits; highest -= 2 * block) {
     composite.assign(block, false);
     for (std::uint32_t q : sievingPrimes) {
