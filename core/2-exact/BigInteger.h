@@ -3,6 +3,8 @@
 // EXACT_BIG_INTEGER_GMP or not.
 #pragma once
 
+#include <cstdint>
+
 #ifdef EXACT_BIG_INTEGER_GMP
 #include <boost/multiprecision/gmp.hpp>
 #else
@@ -16,5 +18,7 @@ using BigInteger = boost::multiprecision::mpz_int;
 #else
 using BigInteger = boost::multiprecision::cpp_int;
 #endif
+
+BigInteger Factorial(std::uint32_t m);
 
 }  // namespace exact

@@ -1,39 +1,69 @@
-// The exact count by the inclusion-exclusion sum, M! · S(N, M) = sum over j of
-// (-1)^(M-j) C(M, j) j^N.
+// The exact count: the conventions and closed forms at the edges, else S(N, M) modulo enough
+// word-sized primes, put together by the Chinese remainder theorem and multiplied by M!.
 #include "core/2-exact/ExactSurjections.h"
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "core/2-exact/BigInteger.h"
+#include "core/2-exact/ChineseRemainder.h"
+#include "core/2-exact/CountBounds.h"
+#include "core/2-exact/StirlingResidues.h"
+#include "core/2-exact/WordPrimes.h"
 
 namespace exact {
+namespace {
+
+// The residues take most of the time; the Chinese remainders, M! and the digits the rest.
+constexpr double kResiduesShare = 0.9;
+
+}  // namespace
 
 CountSize SizeOfCount(std::uint32_t n, std::uint32_t m) {
   CountSize size;
-  // The count is at most M^N.
-  const double bits = m < 2 ? 1.0 : std::ceil(double(n) * std::log2(double(m))) + 1;
+  if (m > n || m == 0 || m == 1) {
+    size.bits = 1;
+    size.decimalDigits = 1;
+    return size;
+  }
+  const double stirlingBits = Log2StirlingBound(n, m);
+  const double bits = std::ceil(stirlingBits + Log2Factorial(m)) + 1;
   size.bits = static_cast<std::uint64_t>(bits);
   size.decimalDigits = static_cast<std::uint64_t>(std::ceil(bits * std::log10(2.0))) + 1;
-  size.peakBytes = 4 * size.bits / 8 + 4096;
+  const double primes = std::ceil(stirlingBits / (kWordBits - 1.5)) + 1;
+  const double treeLevels = std::ceil(std::log2(primes)) + 1;
+  const double bytes = (treeLevels + 6) * bits / 8 + double(size.decimalDigits) +
+                       6.0 * sizeof(Word) * (double(m) + 1) + 4 * sizeof(Word) * primes;
+  size.peakBytes = bytes < 1.8e19 ? static_cast<std::uint64_t>(bytes)
+                                  : std::numeric_limits<std::uint64_t>::max();
   size.estimatedSeconds = 0;
   return size;
 }
 
-std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m, const ProgressReport&) {
+std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m,
+                                  const ProgressReport& progress) {
   if (m > n || (m == 0) != (n == 0)) return "0";
-  BigInteger sum = 0;
-  BigInteger binomial = 1;  // C(M, j)
-  for (std::uint32_t j = m;; --j) {
-    BigInteger term = binomial * boost::multiprecision::pow(BigInteger(j), n);
-    if ((m - j) % 2 == 0) {
-      sum += term;
-    } else {
-      sum -= term;
-    }
-    if (j == 0) break;
-    binomial = binomial * j / (m - j + 1);
+  if (m <= 1) return "1";
+  if (m == n) return Factorial(n).str();
+  if (SizeOfCount(n, m).peakBytes > std::numeric_limits<std::size_t>::max() / 2) {
+    throw std::length_error("the exact count does not fit this machine's memory");
   }
-  return sum.str();
+  const std::vector<Word> primes = LargestWordPrimesCovering(Log2StirlingBound(n, m));
+  double reported = 0;
+  const auto primesDone = [&](std::size_t done) {
+    const double share = kResiduesShare * double(done) / double(primes.size());
+    if (progress && share >= reported + 0.01) {
+      progress(share);
+      reported = share;
+    }
+  };
+  const Residues residues = StirlingResidues(n, m, primes, primesDone);
+  const BigInteger count =
+      FromResidues(residues.numerators, residues.denominators, primes) * Factorial(m);
+  std::string digits = count.str();
+  if (progress) progress(1.0);
+  return digits;
 }
 
 }  // namespace exact
