@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "cli/CountProgress.h"
-#include "cli/MachineMemory.h"
+#include "platform/memory/MachineMemory.h"
 #include "core/2-exact/ExactSurjections.h"
 #include "core/3-text/IntegerFromText.h"
 

@@ -11,6 +11,9 @@
 #include "formlib/Application.h"
 #include "shell/ApplicationTitle.h"
 #include "shell/ErrorReporting.h"
+#ifdef __EMSCRIPTEN__
+#include "shell/web/CountNotice.h"
+#endif
 
 namespace {
 
@@ -45,6 +48,9 @@ int RunProgram() {
     application = std::make_unique<TApplication>(kProgramName, ExitOnStartupFailure);
     SetUpApplication(*application, executablePath);
     application->CreateForm(Form1);
+#ifdef __EMSCRIPTEN__
+    NoticeCountsOnThePage(*Form1);
+#endif
   } catch (const std::exception& error) {
     PrintStartupFailure(error.what());
     return kStartupFailureExitCode;

@@ -1,5 +1,5 @@
 // CountableMemory, from each platform's own account of its memory.
-#include "cli/MachineMemory.h"
+#include "platform/memory/MachineMemory.h"
 
 #include <limits>
 
