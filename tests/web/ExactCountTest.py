@@ -13,6 +13,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 from PageSession import M_FIELD, N_FIELD, TIMEOUT, Browser, PageServer, page_path
 
 FORTY_FACTORIAL = str(math.factorial(40))
+AXE_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core",
+                          "axe.min.js")
 
 
 class ExactCount(unittest.TestCase):
@@ -135,6 +137,17 @@ class ExactCount(unittest.TestCase):
         self.assertEqual(self.page.result(), "126")
         self.assertEqual(self.shown()[0], "126")
         self.assertEqual(self.page.errors(), [])
+
+    def test_the_opened_disclosure_passes_the_accessibility_checks(self):
+        self.open_disclosure()
+        self.page.count("1000", "400")
+        self.shown()
+        with open(AXE_SCRIPT, encoding="utf-8") as f:
+            self.page.script(f.read())
+        self.assertEqual(self.page.driver.execute_async_script("""
+            axe.run(document.getElementById('exact'), {resultTypes: ['violations']})
+              .then((results) => arguments[0](results.violations.map((rule) => rule.id)));"""),
+            [])
 
 
 if __name__ == "__main__":
