@@ -1,6 +1,10 @@
 // The library calls behind BigInteger's own functions.
 #include "core/2-exact/BigInteger.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 namespace exact {
 namespace {
 
@@ -15,6 +19,28 @@ BigInteger Product(std::uint32_t low, std::uint32_t high) {
   const std::uint32_t middle = low + (high - low) / 2;
   return Product(low, middle) * Product(middle, high);
 }
+
+// cpp_int writes its digits by dividing by one word at a time, which takes a time that grows
+// with the square of the length, with a large factor: above a few hundred digits, the number is
+// split into halves of a power of ten, 10^(kLeafDigits 2^k), recursively.
+constexpr std::size_t kLeafDigits = 512;
+
+// Appends x < 10^(kLeafDigits 2^(level + 1)) in exactly that many digits, leading zeros
+// included.
+void AppendDecimal(const BigInteger& x, const std::vector<BigInteger>& powers, int level,
+                   std::string& text) {
+  if (level < 0) {
+    const std::string digits = x.str();
+    const std::size_t end = text.size() + kLeafDigits;
+    text.resize(end, '0');
+    std::copy(digits.begin(), digits.end(), text.begin() + std::ptrdiff_t(end - digits.size()));
+    return;
+  }
+  BigInteger quotient, remainder;
+  divide_qr(x, powers[level], quotient, remainder);
+  AppendDecimal(quotient, powers, level - 1, text);
+  AppendDecimal(remainder, powers, level - 1, text);
+}
 #endif
 
 }  // namespace
@@ -26,6 +52,20 @@ BigInteger Factorial(std::uint32_t m) {
   return factorial;
 #else
   return Product(1, m + 1);
+#endif
+}
+
+std::string ToDecimal(const BigInteger& x) {
+#ifdef EXACT_BIG_INTEGER_GMP
+  return x.str();
+#else
+  // powers[k] = 10^(kLeafDigits 2^k), up to the first whose square exceeds x.
+  std::vector<BigInteger> powers{boost::multiprecision::pow(BigInteger(10), kLeafDigits)};
+  while (powers.back() * powers.back() <= x) powers.push_back(powers.back() * powers.back());
+  if (x < powers[0]) return x.str();
+  std::string text;
+  AppendDecimal(x, powers, static_cast<int>(powers.size()) - 1, text);
+  return text.substr(text.find_first_not_of('0'));
 #endif
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #ifdef EXACT_BIG_INTEGER_GMP
 #include <boost/multiprecision/gmp.hpp>
@@ -20,5 +21,7 @@ using BigInteger = boost::multiprecision::cpp_int;
 #endif
 
 BigInteger Factorial(std::uint32_t m);
+// x >= 0 in plain decimal digits.
+std::string ToDecimal(const BigInteger& x);
 
 }  // namespace exact

@@ -1,5 +1,6 @@
-// The exact count: the conventions and closed forms at the edges, else S(N, M) modulo enough
-// word-sized primes, put together by the Chinese remainder theorem and multiplied by M!.
+// The exact count: the conventions and closed forms at the edges; for M small beside N the power
+// sum; else S(N, M) modulo enough word-sized primes, put together by the Chinese remainder
+// theorem and multiplied by M!.
 #include "core/2-exact/ExactSurjections.h"
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "core/2-exact/BigInteger.h"
 #include "core/2-exact/ChineseRemainder.h"
 #include "core/2-exact/CountBounds.h"
+#include "core/2-exact/PowerSum.h"
 #include "core/2-exact/StirlingResidues.h"
 #include "core/2-exact/WordPrimes.h"
 
@@ -17,6 +19,30 @@ namespace {
 
 // The residues take most of the time; the Chinese remainders, M! and the digits the rest.
 constexpr double kResiduesShare = 0.9;
+
+// The power sum raises about M / 2 powers of the count's length; the residues take about
+// (M + the primes below M times log2 N) products for each prime, and S(N, M) needs log2 M! bits
+// fewer than the count. Measured here: the power sum is the faster for M up to about 200 when M!
+// is a small part of the count, as at (10^4, 100), and the slower beyond, or where S(N, M) is
+// much shorter than the count, as near M = N.
+bool PowerSumIsFaster(std::uint32_t n, std::uint32_t m) {
+  const double countBits = Log2StirlingBound(n, m) + Log2Factorial(m);
+  return m <= 200 && Log2Factorial(m) < 0.3 * countBits;
+}
+
+BigInteger SurjectionsByResidues(std::uint32_t n, std::uint32_t m, const ProgressReport& progress) {
+  const std::vector<Word> primes = LargestWordPrimesCovering(Log2StirlingBound(n, m));
+  double reported = 0;
+  const auto primesDone = [&](std::size_t done) {
+    const double share = kResiduesShare * double(done) / double(primes.size());
+    if (progress && share >= reported + 0.01) {
+      progress(share);
+      reported = share;
+    }
+  };
+  const Residues residues = StirlingResidues(n, m, primes, primesDone);
+  return FromResidues(residues.numerators, residues.denominators, primes) * Factorial(m);
+}
 
 }  // namespace
 
@@ -45,23 +71,13 @@ std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m,
                                   const ProgressReport& progress) {
   if (m > n || (m == 0) != (n == 0)) return "0";
   if (m <= 1) return "1";
-  if (m == n) return Factorial(n).str();
+  if (m == n) return ToDecimal(Factorial(n));
   if (SizeOfCount(n, m).peakBytes > std::numeric_limits<std::size_t>::max() / 2) {
     throw std::length_error("the exact count does not fit this machine's memory");
   }
-  const std::vector<Word> primes = LargestWordPrimesCovering(Log2StirlingBound(n, m));
-  double reported = 0;
-  const auto primesDone = [&](std::size_t done) {
-    const double share = kResiduesShare * double(done) / double(primes.size());
-    if (progress && share >= reported + 0.01) {
-      progress(share);
-      reported = share;
-    }
-  };
-  const Residues residues = StirlingResidues(n, m, primes, primesDone);
-  const BigInteger count =
-      FromResidues(residues.numerators, residues.denominators, primes) * Factorial(m);
-  std::string digits = count.str();
+  const BigInteger count = PowerSumIsFaster(n, m) ? SurjectionsByPowerSum(n, m, progress)
+                                                  : SurjectionsByResidues(n, m, progress);
+  std::string digits = ToDecimal(count);
   if (progress) progress(1.0);
   return digits;
 }
