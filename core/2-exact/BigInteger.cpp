@@ -2,6 +2,7 @@
 #include "core/2-exact/BigInteger.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -52,6 +53,17 @@ BigInteger Factorial(std::uint32_t m) {
   return factorial;
 #else
   return Product(1, m + 1);
+#endif
+}
+
+double SecondsForBigWork(double bits) {
+#ifdef EXACT_BIG_INTEGER_GMP
+  // 0.115 s at 10^6 bits and 2.1 s at 10^7.
+  return 0.115 * std::pow(bits / 1e6, 1.26);
+#else
+  // cpp_int's division takes a time that grows with the square of the length: 1.9 s at 10^6
+  // bits under wine.
+  return 1.9 * (bits / 1e6) * (bits / 1e6);
 #endif
 }
 

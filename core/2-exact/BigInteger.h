@@ -23,5 +23,8 @@ using BigInteger = boost::multiprecision::cpp_int;
 BigInteger Factorial(std::uint32_t m);
 // x >= 0 in plain decimal digits.
 std::string ToDecimal(const BigInteger& x);
+// About how long the library takes, on one core of this machine, to put a count of this many
+// bits together from its residues, multiply it by M! and write its digits.
+double SecondsForBigWork(double bits);
 
 }  // namespace exact

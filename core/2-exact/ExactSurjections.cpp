@@ -57,13 +57,28 @@ CountSize SizeOfCount(std::uint32_t n, std::uint32_t m) {
   const double bits = std::ceil(stirlingBits + Log2Factorial(m)) + 1;
   size.bits = static_cast<std::uint64_t>(bits);
   size.decimalDigits = static_cast<std::uint64_t>(std::ceil(bits * std::log10(2.0))) + 1;
-  const double primes = std::ceil(stirlingBits / (kWordBits - 1.5)) + 1;
-  const double treeLevels = std::ceil(std::log2(primes)) + 1;
-  const double bytes = (treeLevels + 6) * bits / 8 + double(size.decimalDigits) +
-                       6.0 * sizeof(Word) * (double(m) + 1) + 4 * sizeof(Word) * primes;
+  double bytes, seconds;
+  if (PowerSumIsFaster(n, m)) {
+    // The odd powers and the sums, each of up to the count's length; 3.1 ms at (10^4, 100).
+    bytes = (double(m) / 2 + std::log2(double(m)) + 4) * bits / 8;
+    seconds = 1.66e-11 * double(m) * std::pow(bits, 1.3);
+  } else {
+    // Per prime: the composite powers, the prime ones by squaring, the half row (three products
+    // a step) and the prime's own test, 1.6 ns a product. The tree of products holds each of
+    // its levels at once.
+    const double primes = std::ceil(stirlingBits / (kWordBits - 1.5)) + 1;
+    const double primesBelowM = double(m) / std::log(double(m));
+    const double products = double(m) - primesBelowM +
+                            primesBelowM * (1.5 * std::log2(double(n)) + 1) + 1.5 * double(m) + 900;
+    const double treeLevels = std::ceil(std::log2(primes)) + 1;
+    bytes = (treeLevels + 6) * bits / 8 + 6.0 * sizeof(Word) * (double(m) + 1) +
+            4 * sizeof(Word) * primes;
+    seconds = 1.6e-9 * primes * products * (kWordBits == 64 ? 1 : 2) + SecondsForBigWork(bits);
+  }
+  bytes += double(size.decimalDigits);
   size.peakBytes = bytes < 1.8e19 ? static_cast<std::uint64_t>(bytes)
                                   : std::numeric_limits<std::uint64_t>::max();
-  size.estimatedSeconds = 0;
+  size.estimatedSeconds = seconds;
   return size;
 }
 
