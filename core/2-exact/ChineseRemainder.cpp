@@ -33,7 +33,8 @@ std::vector<Level> ProductTree(Level blocks) {
   return levels;
 }
 
-// (P / m_v) mod m_v for each leaf v of the tree.
+// (P / m_v) mod m_v for each leaf v of the tree: for the children a, b of a node v,
+// (P / m_a) mod m_a = ((P / m_v) mod m_v) m_b mod m_a.
 Level CofactorsOfLeaves(const std::vector<Level>& tree) {
   Level cofactors{BigInteger(1)};
   for (std::size_t k = tree.size() - 1; k-- > 0;) {
@@ -41,8 +42,13 @@ Level CofactorsOfLeaves(const std::vector<Level>& tree) {
     Level next(below.size());
     for (std::size_t i = 0; i < below.size(); ++i) {
       const std::size_t sibling = i ^ 1;
-      next[i] = sibling < below.size() ? BigInteger(cofactors[i / 2] * below[sibling] % below[i])
-                                       : cofactors[i / 2];
+      if (sibling >= below.size()) {
+        next[i] = cofactors[i / 2];
+        continue;
+      }
+      const Divisor divisor(below[i]);
+      next[i] = divisor.Remainder(divisor.Remainder(cofactors[i / 2]) *
+                                  divisor.Remainder(below[sibling]));
     }
     cofactors = std::move(next);
   }
