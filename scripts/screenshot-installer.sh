@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Renews the README's picture of the Windows installer: starts it under wine in Xvfb on an Italian
-# system, goes on from the welcome page to the licence page as a user would, and saves the window
-# with the title bar wine draws as Windows does.
+# Renews docs/windows.md's picture of the Windows installer: starts it under wine in Xvfb on an
+# Italian system, goes on from the welcome page to the licence page as a user would, and saves the
+# window with the title bar wine draws as Windows does.
 # Usage: scripts/screenshot-installer.sh [SETUP_EXE [OUTPUT]]
 #   (default build-windows-release/suriettive-<version>-setup.exe from scripts/package-windows.sh,
 #    docs/windows-installer-screenshot.png; needs scripts/install-deps.sh --tests)

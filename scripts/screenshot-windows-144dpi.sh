@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renews the README's picture of the Windows window on a screen of 144 dots per inch: starts
+# Renews docs/windows.md's picture of the Windows window on a screen of 144 dots per inch: starts
 # build-windows/shell/suriettive.exe under wine in Xvfb, presses Tab three times to reach "Esci",
 # which the client area scrolls into view, and saves the window as wine draws it, frame included.
 # Usage: scripts/screenshot-windows-144dpi.sh [OUTPUT]  (default docs/windows-144dpi-screenshot.png)
