@@ -1,7 +1,10 @@
 // The software Extended: the 80-bit format (ExtendedFormat.h) computed with integers, so that
 // every machine forms the x87's bits. Each operation unpacks its operands, forms the exact result,
 // or the result with every bit below the 64th folded into a sticky bit, in 128 bits, and hands it
-// to RoundPack, the one routine that rounds to nearest-even, forms denormals and detects overflow.
+// to RoundPack, the one routine that rounds to nearest-even, forms denormals and detects overflow;
+// rounding to an integer goes through a sum, and so through RoundPack too. Two shortcuts skip it
+// where its answer is known: a product by a power of two that stays in the normal range is exact,
+// and a sum whose smaller term lies below a quarter of the larger one's last place is the larger.
 #pragma once
 
 #include <bit>
