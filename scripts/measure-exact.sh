@@ -28,8 +28,8 @@ build_options=(-DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=OFF -DBUILD_TESTIN
   -DSURIETTIVE_BENCHMARKS=ON)
 
 quietly cmake -S . -B build-measure "${build_options[@]}"
-quietly cmake --build build-measure -j"$jobs" --target exact-time
-ours=build-measure/bench/exact-time
+quietly cmake --build build-measure -j"$jobs" --target bench-exact-time
+ours=build-measure/bench/bench-exact-time
 flint=build-measure/flint-time
 gcc -O2 -Wall bench/exact/FlintTime.c -o "$flint" -lflint -lgmp
 
@@ -90,12 +90,12 @@ compare_with_native() {  # name goal program...
 
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 quietly emcmake cmake -S . -B build-measure-web "${build_options[@]}"
-quietly cmake --build build-measure-web -j"$jobs" --target exact-time
-compare_with_native "WebAssembly under node" 4 node build-measure-web/bench/exact-time.js
+quietly cmake --build build-measure-web -j"$jobs" --target bench-exact-time
+compare_with_native "WebAssembly under node" 4 node build-measure-web/bench/bench-exact-time.js
 
 quietly cmake -S . -B build-measure-windows --toolchain cmake/x86_64-w64-mingw32.cmake \
   "${build_options[@]}"
-quietly cmake --build build-measure-windows -j"$jobs" --target exact-time
+quietly cmake --build build-measure-windows -j"$jobs" --target bench-exact-time
 source scripts/wine-env.sh
 trap 'wine_env_stop; rm -f "$log"' EXIT
-compare_with_native "Windows under wine" 2.5 "$WINE" build-measure-windows/bench/exact-time.exe
+compare_with_native "Windows under wine" 2.5 "$WINE" build-measure-windows/bench/bench-exact-time.exe
