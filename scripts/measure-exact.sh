@@ -38,6 +38,7 @@ repeats() {
   if (( $1 <= 1000 )); then echo 200; elif (( $1 <= 10000 )); then echo 5; else echo 1; fi
 }
 seconds() { cut -d' ' -f1 <<<"$1"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "Native x86-64, one thread, digits printed (seconds):"
 printf '%-18s %10s %12s %12s %8s\n' "(N, M)" digits ours FLINT ours/FLINT
@@ -49,8 +50,8 @@ for size in "${grid[@]}"; do
   mine=$("$ours" "$n" "$m" "$r")
   theirs=$("$flint" "$n" "$m" "$r")
   native[$size]=$(seconds "$mine")
-  printf '%-18s %10s %12s %12s %8.2f\n' "($n, $m)" "${mine#* }" "$(seconds "$mine")" \
-    "$(seconds "$theirs")" "$(bc -l <<<"$(seconds "$mine") / $(seconds "$theirs")")"
+  printf '%-18s %10s %12s %12s %8s\n' "($n, $m)" "${mine#* }" "$(seconds "$mine")" \
+    "$(seconds "$theirs")" "$(ratio "$(seconds "$mine")" "$(seconds "$theirs")")"
 done
 
 # Counts of at most 200 digits, where the methods and the primes' tables change.
@@ -60,7 +61,7 @@ for size in "150 20" "117 50" "100 50" "125 120" "200 10" "664 2" "160 60" "130 
   read -r n m <<<"$size"
   mine=$("$ours" "$n" "$m" 2000)
   (( ${mine#* } <= 200 )) || continue
-  if [[ $(bc -l <<<"$(seconds "$mine") > $longest") == 1 ]]; then
+  if awk -v a="$(seconds "$mine")" -v b="$longest" 'BEGIN { exit !(a > b) }'; then
     longest=$(seconds "$mine")
     longest_size="($n, $m), ${mine#* } digits"
   fi
@@ -83,8 +84,8 @@ compare_with_native() {  # name goal program...
     read -r n m <<<"$size"
     local theirs
     theirs=$("$@" "$n" "$m" "$(repeats "$n")")
-    printf '  (%s, %s): %s s, native %s s, %.2fx\n' "$n" "$m" "$(seconds "$theirs")" \
-      "${native[$size]}" "$(bc -l <<<"$(seconds "$theirs") / ${native[$size]}")"
+    printf '  (%s, %s): %s s, native %s s, %sx\n' "$n" "$m" "$(seconds "$theirs")" \
+      "${native[$size]}" "$(ratio "$(seconds "$theirs")" "${native[$size]}")"
   done
 }
 

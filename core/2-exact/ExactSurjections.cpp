@@ -64,8 +64,8 @@ CountSize SizeOfCount(std::uint32_t n, std::uint32_t m) {
     seconds = 1.66e-11 * double(m) * std::pow(bits, 1.3);
   } else {
     // Per prime: the composite powers, the prime ones by squaring, the half row (three products
-    // a step) and the prime's own test, 1.6 ns a product. The tree of products holds each of
-    // its levels at once.
+    // a step) and the prime's own test, 1.6 ns a product natively (4.5 times that with the 32-bit
+    // word under node). The tree of products holds each of its levels at once.
     const double primes = std::ceil(stirlingBits / (kWordBits - 1.5)) + 1;
     const double primesBelowM = double(m) / std::log(double(m));
     const double products = double(m) - primesBelowM +
@@ -73,7 +73,7 @@ CountSize SizeOfCount(std::uint32_t n, std::uint32_t m) {
     const double treeLevels = std::ceil(std::log2(primes)) + 1;
     bytes = (treeLevels + 6) * bits / 8 + 6.0 * sizeof(Word) * (double(m) + 1) +
             4 * sizeof(Word) * primes;
-    seconds = 1.6e-9 * primes * products * (kWordBits == 64 ? 1 : 2) + SecondsForBigWork(bits);
+    seconds = 1.6e-9 * primes * products * (kWordBits == 64 ? 1 : 4.5) + SecondsForBigWork(bits);
   }
   bytes += double(size.decimalDigits);
   size.peakBytes = bytes < 1.8e19 ? static_cast<std::uint64_t>(bytes)
