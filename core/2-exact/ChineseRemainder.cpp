@@ -1,23 +1,28 @@
-// x = sum of c_i P / p_i mod P, P the product of the primes, c_i = r_i (P / p_i)^-1 mod p_i
-// with r_i = a_i / b_i. A
-// tree of products gives P; going down it, each node v gets (P / m_v) mod m_v from its parent's,
-// which leaves (P / p_i) mod p_i at each prime; going up, a node's sum is its two children's,
-// each times the other child's product. Every big operation is on numbers of like size, where
-// the library's fast multiplication and division pay.
+// The primes go in blocks of a few dozen. Within a block, Garner's mixed radix in word arithmetic
+// gives the block's value, y = v_0 + v_1 p_0 + v_2 p_0 p_1 + ..., built into a big number in one
+// pass. Over the blocks, with B_k a block's product and P the product of all:
+// x = sum of y_k P / B_k mod P, where y_k ≡ r_i / ((P / B_k) mod p_i) for the primes p_i of the
+// block k.
+// A tree of the blocks' products gives P; going down it, each node v gets (P / m_v) mod m_v from
+// its parent's; going up, a node's sum is its two children's, each times the other child's
+// product. Every big operation is on numbers of like size, where the library's fast
+// multiplication and division pay.
 #include "core/2-exact/ChineseRemainder.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace exact {
 namespace {
 
+constexpr std::size_t kBlockPrimes = 32;
+
 using Level = std::vector<BigInteger>;
 
-// levels[0] holds the primes, each level above the products of pairs of the one below (a last
-// one without a partner goes up alone), the last level the product of all.
-std::vector<Level> ProductTree(const std::vector<Word>& primes) {
-  std::vector<Level> levels(1);
-  for (Word p : primes) levels[0].emplace_back(p);
+// levels[0] holds the blocks' products, each level above the products of pairs of the one below
+// (a last one without a partner goes up alone), the last level the product of all.
+std::vector<Level> ProductTree(Level blocks) {
+  std::vector<Level> levels{std::move(blocks)};
   while (levels.back().size() > 1) {
     const Level& below = levels.back();
     Level above((below.size() + 1) / 2);
@@ -28,20 +33,39 @@ std::vector<Level> ProductTree(const std::vector<Word>& primes) {
   return levels;
 }
 
-// Few primes: Garner's mixed radix, x = v_0 + v_1 p_0 + v_2 p_0 p_1 + ..., each v_i found modulo
-// p_i from the ones before, in word arithmetic; the big number is then built in one pass.
-constexpr std::size_t kMixedRadixPrimes = 24;
+// (P / m_v) mod m_v for each leaf v of the tree: for the children a, b of a node v,
+// (P / m_a) mod m_a = ((P / m_v) mod m_v) m_b mod m_a.
+Level CofactorsOfLeaves(const std::vector<Level>& tree) {
+  Level cofactors{BigInteger(1)};
+  for (std::size_t k = tree.size() - 1; k-- > 0;) {
+    const Level& below = tree[k];
+    Level next(below.size());
+    for (std::size_t i = 0; i < below.size(); ++i) {
+      const std::size_t sibling = i ^ 1;
+      if (sibling >= below.size()) {
+        next[i] = cofactors[i / 2];
+        continue;
+      }
+      const Divisor divisor(below[i]);
+      next[i] = divisor.Remainder(divisor.Remainder(cofactors[i / 2]) *
+                                  divisor.Remainder(below[sibling]));
+    }
+    cofactors = std::move(next);
+  }
+  return cofactors;
+}
 
-BigInteger FromResiduesMixedRadix(const std::vector<Word>& numerators,
-                                  const std::vector<Word>& denominators,
-                                  const std::vector<Word>& primes) {
-  const std::size_t count = primes.size();
+// The block's value y below its product, y (P / B) ≡ a_i / b_i (mod p_i), given
+// cofactors[i] = (P / B) mod p_i.
+BigInteger BlockValue(const Word* numerators, const Word* denominators, const Word* primes,
+                      const Word* cofactors, std::size_t count) {
   std::vector<MontgomeryField> fields;
-  // 1 / (b_i p_0 p_1 ... p_(i-1)) mod p_i.
+  // 1 / (b_i (P / B) p_0 p_1 ... p_(i-1)) mod p_i.
   std::vector<Word> inverses(count);
   for (std::size_t i = 0; i < count; ++i) {
     const MontgomeryField& field = fields.emplace_back(primes[i]);
-    Word product = field.FromInteger(denominators[i]);
+    Word product =
+        field.Multiply(field.FromInteger(denominators[i]), field.FromInteger(cofactors[i]));
     for (std::size_t k = 0; k < i; ++k)
       product = field.Multiply(product, field.FromInteger(primes[k]));
     inverses[i] = product;
@@ -56,52 +80,46 @@ BigInteger FromResiduesMixedRadix(const std::vector<Word>& numerators,
       partial = field.MultiplyAdd(partial, field.FromInteger(primes[k]),
                                   field.FromInteger(digits[k]), field.One());
     }
-    const Word numerator =
-        field.Subtract(field.FromInteger(numerators[i]),
-                       field.Multiply(field.FromInteger(denominators[i]), partial));
+    const Word scaled = field.Multiply(
+        field.Multiply(field.FromInteger(denominators[i]), field.FromInteger(cofactors[i])),
+        partial);
+    const Word numerator = field.Subtract(field.FromInteger(numerators[i]), scaled);
     digits[i] = field.ToInteger(field.Multiply(numerator, inverses[i]));
   }
-  BigInteger x = digits[count - 1];
+  BigInteger y = digits[count - 1];
   for (std::size_t k = count - 1; k-- > 0;) {
-    x *= primes[k];
-    x += digits[k];
+    y *= primes[k];
+    y += digits[k];
   }
-  return x;
+  return y;
 }
 
 }  // namespace
 
 BigInteger FromResidues(const std::vector<Word>& numerators, const std::vector<Word>& denominators,
                         const std::vector<Word>& primes) {
-  if (primes.size() <= kMixedRadixPrimes) {
-    return FromResiduesMixedRadix(numerators, denominators, primes);
-  }
-  const std::vector<Level> tree = ProductTree(primes);
-  // Down: (P / m_v) mod m_v for each node v of a level.
-  Level cofactors{BigInteger(1)};
-  for (std::size_t k = tree.size() - 1; k-- > 0;) {
-    const Level& below = tree[k];
-    Level next(below.size());
-    for (std::size_t i = 0; i < below.size(); ++i) {
-      const std::size_t sibling = i ^ 1;
-      next[i] = sibling < below.size() ? BigInteger(cofactors[i / 2] * below[sibling] % below[i])
-                                       : cofactors[i / 2];
+  const std::size_t blocks = (primes.size() + kBlockPrimes - 1) / kBlockPrimes;
+  Level blockProducts(blocks);
+  for (std::size_t k = 0; k < blocks; ++k) {
+    BigInteger product = 1;
+    for (std::size_t i = k * kBlockPrimes; i < std::min(primes.size(), (k + 1) * kBlockPrimes);
+         ++i) {
+      product *= primes[i];
     }
-    cofactors = std::move(next);
+    blockProducts[k] = std::move(product);
   }
-  // The leaves: c_i = a_i / (b_i (P / p_i)) mod p_i.
-  std::vector<MontgomeryField> fields;
-  std::vector<Word> inverses;
-  for (std::size_t i = 0; i < primes.size(); ++i) {
-    const MontgomeryField& field = fields.emplace_back(primes[i]);
-    inverses.push_back(field.Multiply(field.FromInteger(cofactors[i].convert_to<Word>()),
-                                      field.FromInteger(denominators[i])));
-  }
-  InvertEach(fields.data(), inverses.data(), primes.size());
-  Level sums(primes.size());
-  for (std::size_t i = 0; i < primes.size(); ++i) {
-    sums[i] =
-        fields[i].ToInteger(fields[i].Multiply(fields[i].FromInteger(numerators[i]), inverses[i]));
+  const std::vector<Level> tree = ProductTree(std::move(blockProducts));
+  const Level cofactors = CofactorsOfLeaves(tree);
+  Level sums(blocks);
+  std::vector<Word> primeCofactors(primes.size());
+  for (std::size_t k = 0; k < blocks; ++k) {
+    const std::size_t first = k * kBlockPrimes;
+    const std::size_t count = std::min(primes.size() - first, kBlockPrimes);
+    for (std::size_t i = first; i < first + count; ++i) {
+      primeCofactors[i] = static_cast<Word>(cofactors[k] % primes[i]);
+    }
+    sums[k] = BlockValue(&numerators[first], &denominators[first], &primes[first],
+                         &primeCofactors[first], count);
   }
   // Up: x_v = x_a m_b + x_b m_a.
   for (std::size_t k = 0; k + 1 < tree.size(); ++k) {
@@ -113,7 +131,7 @@ BigInteger FromResidues(const std::vector<Word>& numerators, const std::vector<W
     if (sums.size() % 2 == 1) above.back() = std::move(sums.back());
     sums = std::move(above);
   }
-  return sums[0] % tree.back()[0];
+  return tree.size() == 1 ? sums[0] : BigInteger(sums[0] % tree.back()[0]);
 }
 
 }  // namespace exact

@@ -22,7 +22,9 @@ CountSize SizeOfCount(std::uint32_t n, std::uint32_t m);
 using ProgressReport = std::function<void(double done)>;
 
 // The count in plain decimal digits, without sign or leading zeros: "1" for (0, 0), "0" when
-// M > N or when exactly one of N and M is 0.
+// M > N or when exactly one of N and M is 0. Throws std::length_error for a count whose work
+// cannot be addressed on this machine, std::bad_alloc when memory runs out: SizeOfCount tells
+// beforehand.
 std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m,
                                   const ProgressReport& progress = {});
 

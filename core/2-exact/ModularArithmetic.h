@@ -22,6 +22,7 @@ constexpr int kWordBits = 8 * sizeof(Word);
 // below 2^(kWordBits - 1).
 class MontgomeryField {
  public:
+  MontgomeryField() = default;
   explicit MontgomeryField(Word prime)
       : prime_(prime),
         inverse_(InverseModuloR(prime)),
@@ -73,10 +74,10 @@ class MontgomeryField {
     return inverse;
   }
 
-  Word prime_;
-  Word inverse_;
-  Word one_;
-  Word rSquared_;
+  Word prime_ = 1;
+  Word inverse_ = 1;
+  Word one_ = 0;
+  Word rSquared_ = 0;
 };
 
 // values[i] = values[i]^-1 in fields[i], for nonzero held values: several at once, as each

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <span>
 
 namespace exact {
 namespace {
@@ -34,32 +34,78 @@ std::vector<std::uint32_t> OddPrimesBelow(std::uint32_t limit) {
   return primes;
 }
 
-// Whether the odd n is prime, by strong probable-prime tests to bases that decide every n below
-// 2^32 (2, 7, 61) and below 2^64 (Jim Sinclair's seven).
-bool IsPrime(Word n) {
-  constexpr std::uint32_t kBases32[] = {2, 7, 61};
-  constexpr std::uint32_t kBases64[] = {2, 325, 9375, 28178, 450775, 9780504, 1795265022};
-  const MontgomeryField field(n);
-  Word odd = n - 1;
-  int twos = 0;
-  for (; odd % 2 == 0; odd /= 2) ++twos;
-  const Word minusOne = field.Negate(field.One());
-  const std::span<const std::uint32_t> bases = kWordBits <= 32
-                                                   ? std::span<const std::uint32_t>(kBases32)
-                                                   : std::span<const std::uint32_t>(kBases64);
-  for (std::uint32_t base : bases) {
-    const Word reduced = static_cast<Word>(base % n);
-    if (reduced == 0) continue;
-    Word x = field.Power(field.FromInteger(reduced), odd);
-    if (x == field.One() || x == minusOne) continue;
-    bool passed = false;
-    for (int i = 1; i < twos && !passed; ++i) {
-      x = field.Multiply(x, x);
-      passed = x == minusOne;
-    }
-    if (!passed) return false;
+constexpr std::size_t kInStep = 8;
+
+// For each lane, whether n is a strong probable prime to base (n odd, base below n): several
+// at once, as each test is a long chain of products that waits on itself.
+std::array<bool, kInStep> StrongProbablePrimes(const std::array<Word, kInStep>& n,
+                                               const std::array<Word, kInStep>& base,
+                                               std::size_t lanes) {
+  std::array<MontgomeryField, kInStep> fields{};
+  std::array<Word, kInStep> odd{}, x{}, minusOne{};
+  std::array<int, kInStep> twos{};
+  for (std::size_t i = 0; i < lanes; ++i) {
+    fields[i] = MontgomeryField(n[i]);
+    odd[i] = (n[i] - 1) >> std::countr_zero(n[i] - 1);
+    twos[i] = std::countr_zero(n[i] - 1);
+    x[i] = fields[i].One();
+    minusOne[i] = fields[i].Negate(fields[i].One());
   }
-  return true;
+  std::array<Word, kInStep> montgomeryBase{};
+  for (std::size_t i = 0; i < lanes; ++i) montgomeryBase[i] = fields[i].FromInteger(base[i]);
+  for (int bit = kWordBits - 1; bit >= 0; --bit) {
+    for (std::size_t i = 0; i < lanes; ++i) {
+      x[i] = fields[i].Multiply(x[i], x[i]);
+      x[i] = fields[i].Multiply(x[i], (odd[i] >> bit) & 1 ? montgomeryBase[i] : fields[i].One());
+    }
+  }
+  std::array<bool, kInStep> probablePrime{};
+  for (std::size_t i = 0; i < lanes; ++i) {
+    bool passed = x[i] == fields[i].One() || x[i] == minusOne[i];
+    for (int k = 1; k < twos[i] && !passed; ++k) {
+      x[i] = fields[i].Multiply(x[i], x[i]);
+      passed = x[i] == minusOne[i];
+    }
+    probablePrime[i] = passed;
+  }
+  return probablePrime;
+}
+
+// Which of the odd candidates, coprime to every small prime, are prime: strong probable-prime
+// tests to bases that decide every n below 2^32 (2, 7, 61) and below 2^64 (Jim Sinclair's seven),
+// base 2 first, for eight candidates at a time, then the others for each candidate that passed.
+std::vector<Word> PrimesAmong(const std::vector<Word>& candidates) {
+  constexpr std::array<Word, 3> kBases32 = {2, 7, 61};
+  constexpr std::array<Word, 7> kBases64 = {2, 325, 9375, 28178, 450775, 9780504, 1795265022};
+  std::vector<Word> primes;
+  for (std::size_t first = 0; first < candidates.size(); first += kInStep) {
+    const std::size_t lanes = std::min(kInStep, candidates.size() - first);
+    std::array<Word, kInStep> n{}, base{};
+    for (std::size_t i = 0; i < lanes; ++i) {
+      n[i] = candidates[first + i];
+      base[i] = 2;
+    }
+    const std::array<bool, kInStep> passed = StrongProbablePrimes(n, base, lanes);
+    for (std::size_t i = 0; i < lanes; ++i) {
+      if (!passed[i]) continue;
+      std::array<Word, kInStep> same{}, others{};
+      std::size_t count = 0;
+      auto add = [&](Word b) {
+        same[count] = n[i];
+        others[count++] = b % n[i];
+      };
+      if constexpr (kWordBits <= 32) {
+        for (std::size_t k = 1; k < kBases32.size(); ++k) add(kBases32[k]);
+      } else {
+        for (std::size_t k = 1; k < kBases64.size(); ++k) add(static_cast<Word>(kBases64[k]));
+      }
+      const std::array<bool, kInStep> alsoPassed = StrongProbablePrimes(same, others, count);
+      bool prime = true;
+      for (std::size_t k = 0; k < count; ++k) prime = prime && (others[k] == 0 || alsoPassed[k]);
+      if (prime) primes.push_back(n[i]);
+    }
+  }
+  return primes;
 }
 
 }  // namespace
@@ -92,11 +138,17 @@ std::vector<Word> LargestWordPrimesCovering(double bits) {
       const Word first = residue % 2 == 0 ? residue / 2 : (residue + q) / 2;
       for (Word i = first; i < block; i += q) composite[i] = true;
     }
+    // The survivors a few at a time, so that no more are tested than the count needs.
+    std::vector<Word> candidates;
     for (std::uint32_t i = 0; i < block && covered <= bits; ++i) {
-      const Word candidate = highest - 2 * i;
-      if (composite[i] || !IsPrime(candidate)) continue;
-      primes.push_back(candidate);
-      covered += std::log2(double(candidate));
+      if (!composite[i]) candidates.push_back(highest - 2 * i);
+      if (candidates.size() < 4 * kInStep && i + 1 < block) continue;
+      for (Word prime : PrimesAmong(candidates)) {
+        if (covered > bits) break;
+        primes.push_back(prime);
+        covered += std::log2(double(prime));
+      }
+      candidates.clear();
     }
   }
   return primes;

@@ -49,12 +49,17 @@ TEST_P(GmpReferenceGridTest, MatchesThePlainSum) {
   EXPECT_EQ(exact::SurjectionCountDigits(n, m), SurjectionsByTheSum(n, m));
 }
 
+// The power sum serves M up to 200 where M! is under 0.3 of the count's bits (at M = 55, from
+// N = 140), the residues the rest; up to 32 primes make one block of the Chinese remainders, and
+// S(N, 250) needs about that many near N = 460.
 INSTANTIATE_TEST_SUITE_P(Medium, GmpReferenceGridTest,
                          testing::Values(Size{100, 2}, Size{100, 3}, Size{100, 10}, Size{100, 99},
-                                         Size{128, 64}, Size{129, 64}, Size{300, 5}, Size{300, 149},
-                                         Size{300, 150}, Size{300, 151}, Size{1000, 3},
-                                         Size{1000, 40}, Size{1000, 500}, Size{1000, 999},
-                                         Size{1500, 150}, Size{2000, 7}),
+                                         Size{128, 64}, Size{129, 64}, Size{130, 55}, Size{150, 55},
+                                         Size{300, 5}, Size{300, 149}, Size{300, 150},
+                                         Size{300, 151}, Size{440, 250}, Size{460, 250},
+                                         Size{480, 250}, Size{1000, 3}, Size{1000, 40},
+                                         Size{1000, 500}, Size{1000, 999}, Size{1500, 150},
+                                         Size{2000, 7}, Size{2000, 200}, Size{2000, 201}),
                          exact_test::SizeName);
 
 }  // namespace
