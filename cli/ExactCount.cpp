@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <stdexcept>
 
 #include "cli/CountProgress.h"
-#include "platform/memory/MachineMemory.h"
 #include "core/2-exact/ExactSurjections.h"
 #include "core/3-text/IntegerFromText.h"
+#include "platform/memory/MachineMemory.h"
 
 namespace {
 
@@ -74,5 +75,10 @@ std::string ExactCount(const std::string& nText, const std::string& mText) {
                             " (at most an hour is started)");
   }
   CountProgress progress;
-  return exact::SurjectionCountDigits(n, m, [&progress](double done) { progress.Show(done); });
+  try {
+    return exact::SurjectionCountDigits(n, m, [&progress](double done) { progress.Show(done); });
+  } catch (const std::length_error& refusal) {
+    // Larger than the address space, which the machine's memory alone did not refuse.
+    throw ExactCountRefused(refusal.what());
+  }
 }

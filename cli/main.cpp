@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <stdexcept>
 #include <string>
 
 #include "cli/CommandLine.h"
@@ -100,10 +99,6 @@ int Count(const CommandLine& line) {
     WriteText(stderr, std::string(error.what()) + ".\n");
     return kFailed;
   } catch (const ExactCountRefused& refusal) {
-    WriteText(stderr, std::string(kProgramName) + ": " + refusal.what() + "\n");
-    return kFailed;
-  } catch (const std::length_error& refusal) {
-    // A count larger than the address space, which the machine's memory alone did not refuse.
     WriteText(stderr, std::string(kProgramName) + ": " + refusal.what() + "\n");
     return kFailed;
   } catch (const std::bad_alloc&) {

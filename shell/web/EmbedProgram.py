@@ -2,8 +2,8 @@
 """Makes the linked page self-contained: emcc's script goes inline in place of the tag that loads
 it, and the WebAssembly module goes into the page's loader gzip-compressed and in base64, less
 than half the size of the module in base64 alone; the two files beside the page are removed. The
-exact count's worker script and its module go in likewise, compressed, as data that the page reads
-only when it needs them.
+exact count's worker script and its module go in gzip-compressed too, written in base 85, which is
+smaller than base64, as data that the page reads only when it needs them.
 Usage: EmbedProgram.py PAGE EXACT_WORKER_SCRIPT EXACT_WORKER_MODULE"""
 import base64
 import gzip
@@ -23,9 +23,28 @@ def read_script(path):
     return script.strip()
 
 
-def packed(path):
+# Printable ASCII without what HTML or a script's text could read as markup or a quote; the page's
+# exactBytes reads them back.
+BASE85_DIGITS = "".join(c for c in map(chr, range(33, 127)) if c not in "<>&\"'\\`")[:85]
+
+
+def compressed(path):
     with open(path, "rb") as f:
-        return base64.b64encode(gzip.compress(f.read(), compresslevel=9, mtime=0)).decode("ascii")
+        return gzip.compress(f.read(), compresslevel=9, mtime=0)
+
+
+def base85(data):
+    """The data's length, ":", then five digits for each four bytes, most significant first."""
+    padded = data + bytes(-len(data) % 4)
+    words = []
+    for start in range(0, len(padded), 4):
+        value = int.from_bytes(padded[start:start + 4], "big")
+        digits = []
+        for _ in range(5):
+            value, digit = divmod(value, 85)
+            digits.append(BASE85_DIGITS[digit])
+        words.append("".join(reversed(digits)))
+    return "%d:%s" % (len(data), "".join(words))
 
 
 def main(page, worker_script_path, worker_module_path):
@@ -41,9 +60,10 @@ def main(page, worker_script_path, worker_module_path):
     if html.count(tag) != 1 or any(html.count(name) != 1 for name in placeholders):
         sys.exit("%s: expected one script tag %s and one each of %s" % (page, tag, placeholders))
     html = (html.replace(tag, "<script>\n" + script + "\n</script>")
-                .replace(MODULE_PLACEHOLDER, packed(module_path))
-                .replace(WORKER_PLACEHOLDER, packed(worker_script_path))
-                .replace(WORKER_MODULE_PLACEHOLDER, packed(worker_module_path)))
+                .replace(MODULE_PLACEHOLDER,
+                         base64.b64encode(compressed(module_path)).decode("ascii"))
+                .replace(WORKER_PLACEHOLDER, base85(compressed(worker_script_path)))
+                .replace(WORKER_MODULE_PLACEHOLDER, base85(compressed(worker_module_path))))
     with open(page, "w", encoding="utf-8") as f:
         f.write(html)
     os.remove(script_path)

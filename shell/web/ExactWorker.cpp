@@ -1,11 +1,11 @@
 // The exact count in a worker beside the page, so that a long count never holds up the window:
 // the page asks for N onto M, the worker answers with the share done now and then and at the end
-// with the count's digits, or with the size of a count too large to make here.
+// with the count's digits, or with the size of a count too large to make here. It is built without
+// exceptions: a count that runs out of memory all the same ends the worker, as an error the page
+// sees.
 #include <emscripten.h>
 
 #include <cstdint>
-#include <new>
-#include <stdexcept>
 #include <string>
 
 #include "core/2-exact/ExactSurjections.h"
@@ -31,25 +31,16 @@ EM_JS(void, PostRefusal, (double digits, double bytes), {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void CountExactly(std::uint32_t n, std::uint32_t m) {
   const exact::CountSize size = exact::SizeOfCount(n, m);
-  const auto refuse = [&size] {
-    PostRefusal(static_cast<double>(size.decimalDigits), static_cast<double>(size.peakBytes));
-  };
   if (size.peakBytes > CountableMemory() || size.estimatedSeconds > kLongestSeconds) {
-    refuse();
+    PostRefusal(static_cast<double>(size.decimalDigits), static_cast<double>(size.peakBytes));
     return;
   }
   double told = 0;
-  try {
-    const std::string digits = exact::SurjectionCountDigits(n, m, [&told](double done) {
-      if (done >= told + kProgressStep) {
-        told = done;
-        PostProgress(done);
-      }
-    });
-    PostDigits(digits.data(), digits.size());
-  } catch (const std::length_error&) {
-    refuse();  // larger than the address space
-  } catch (const std::bad_alloc&) {
-    refuse();
-  }
+  const std::string digits = exact::SurjectionCountDigits(n, m, [&told](double done) {
+    if (done >= told + kProgressStep) {
+      told = done;
+      PostProgress(done);
+    }
+  });
+  PostDigits(digits.data(), digits.size());
 }
