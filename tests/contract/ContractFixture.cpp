@@ -21,6 +21,7 @@ void ContractTest::SetUp() {
     GTEST_SKIP() << "this process's screen has " << Application->PixelsPerInch()
                  << " pixels per inch; the case runs again on a screen of its own";
   }
+  BeforeShowing();
   user().Show();
 }
 

@@ -24,6 +24,8 @@ class ContractTest : public testing::Test {
   Driver& user() { return *driver_; }
   // The screen's density for the case.
   virtual int PixelsPerInch() const { return 96; }
+  // What the case sets on the hidden Form1 before it shows.
+  virtual void BeforeShowing() {}
 
  private:
   std::unique_ptr<Driver> driver_ = MakeDriver();

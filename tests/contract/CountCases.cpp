@@ -61,9 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CountRow{"LettersInM", "3", "2a", "", "'2a' is not a valid integer value."}),
     RowName{});
 
+// The result field shows before the count fails, with its former text; the next count goes on.
 TEST_F(ContractTest, ErrorBoxAfterAClickGivesTheFocusBackToConteggia) {
   Form1->Edit1->SetText("x");
   Form1->Edit3->SetText("2");
+  Form1->Edit2->SetVisible(false);
 
   const std::optional<SeenBox> box = user().PressOkOnBoxDuring([&] {
     user().Click("Button1", {10, 10});
@@ -74,6 +76,12 @@ TEST_F(ContractTest, ErrorBoxAfterAClickGivesTheFocusBackToConteggia) {
   EXPECT_FALSE(box->formEnabled);
   EXPECT_TRUE(user().FormEnabled());
   EXPECT_EQ(user().Focused(), "Button1");
+  EXPECT_TRUE(user().Shown("Edit2"));
+  EXPECT_EQ(user().Text("Edit2"), "");
+
+  Form1->Edit1->SetText("3");
+  user().Click("Button1", {10, 10});
+  EXPECT_EQ(user().Text("Edit2"), "6") << "no count after the box";
 }
 
 }  // namespace

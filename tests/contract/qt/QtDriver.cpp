@@ -120,6 +120,15 @@ class QtDriver final : public Driver {
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
   }
 
+  void SwitchAwayAndBack() override {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other)) << "the other window never became active";
+    QtWindow(*Form1)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QtWindow(*Form1))) << "Form1 was not activated again";
+  }
+
   void PlaceCaret(const std::string& edit, int position) override {
     LineEdit(edit).setCursorPosition(position);
   }
