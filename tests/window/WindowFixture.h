@@ -13,6 +13,7 @@
 
 #include "Cel_Farh.h"
 #include "formlib/Application.h"
+#include "tests/support/Form1Controls.h"
 
 class WindowTest : public testing::Test {
  protected:
@@ -32,10 +33,6 @@ class ShownWindowTest : public WindowTest {
  protected:
   void SetUp() override;
 };
-
-// The Form1 control of that name ("Edit1", "Button2", ...); the test fails on an unknown name.
-TControl& ControlNamed(std::string_view name);
-TEdit& EditNamed(std::string_view name);
 
 // The name of the Form1 control that has the keyboard focus, else "nothing" or "another widget".
 std::string FocusedControl();
