@@ -55,9 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CountRow{"ThreeOntoTwo", "3", "2", "6", ""},
                     CountRow{"BelowTenToTheFifteenInPlainDigits", "30", "3", "205887910869180", ""},
                     CountRow{"AboveInScientificForm", "32", "3", "1.85300730394996E15", ""},
+                    CountRow{"FourDigitExponent", "1", "16378", "2.02948729446602E4911", ""},
+                    CountRow{"LeadingSpaceInN", " 5", "5", "120", ""},
                     CountRow{"NegativeSumTooLarge", "40", "40", "Numero troppo grande", ""},
                     CountRow{"Overflow", "8192", "2", "", "Floating point overflow."},
                     CountRow{"EmptyN", "", "2", "", "'' is not a valid integer value."},
+                    CountRow{"EmptyM", "3", "", "", "'' is not a valid integer value."},
+                    CountRow{"LettersInN", "12a", "2", "", "'12a' is not a valid integer value."},
                     CountRow{"LettersInM", "3", "2a", "", "'2a' is not a valid integer value."}),
     RowName{});
 

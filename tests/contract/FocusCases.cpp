@@ -177,10 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CaretRow {
   std::string name;
+  int from;  // the caret in "1234"
   Key key;
   Modifiers modifiers;
   std::string selected;
-  std::optional<int> caret;  // from 2 in "1234"; which end of a selection has it, Win32 hides
+  std::optional<int> caret;  // which end of a selection has it, a Win32 field does not tell
 };
 
 void PrintTo(const CaretRow& row, std::ostream* out) { *out << row.name; }
@@ -191,7 +192,7 @@ TEST_P(ArrowInField, MovesTheCaretAndKeepsTheFocus) {
   const CaretRow& row = GetParam();
   Form1->Edit3->SetText("1234");
   FocusOn("Edit3", FocusReason::Other);
-  user().PlaceCaret("Edit3", 2);
+  user().PlaceCaret("Edit3", row.from);
 
   user().Press(row.key, row.modifiers);
 
@@ -206,12 +207,14 @@ TEST_P(ArrowInField, MovesTheCaretAndKeepsTheFocus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Form1, ArrowInField,
-    testing::Values(CaretRow{"Left", Key::Left, kNoModifier, "", 1},
-                    CaretRow{"Right", Key::Right, kNoModifier, "", 3},
-                    CaretRow{"Up", Key::Up, kNoModifier, "", 1},
-                    CaretRow{"Down", Key::Down, kNoModifier, "", 3},
-                    CaretRow{"ShiftUpSelectsBack", Key::Up, kShift, "2", std::nullopt},
-                    CaretRow{"ShiftDownSelectsOn", Key::Down, kShift, "3", std::nullopt}),
+    testing::Values(CaretRow{"Left", 2, Key::Left, kNoModifier, "", 1},
+                    CaretRow{"Right", 2, Key::Right, kNoModifier, "", 3},
+                    CaretRow{"Up", 2, Key::Up, kNoModifier, "", 1},
+                    CaretRow{"Down", 2, Key::Down, kNoModifier, "", 3},
+                    CaretRow{"UpAtTheStartStays", 0, Key::Up, kNoModifier, "", 0},
+                    CaretRow{"DownAtTheEndStays", 4, Key::Down, kNoModifier, "", 4},
+                    CaretRow{"ShiftUpSelectsBack", 2, Key::Up, kShift, "2", std::nullopt},
+                    CaretRow{"ShiftDownSelectsOn", 2, Key::Down, kShift, "3", std::nullopt}),
     RowName{});
 
 // What the user sees of the fields and buttons.
