@@ -196,10 +196,10 @@ TEST_P(ScreenOfDensityTest, GivesTheFontsTheirPixelsWithoutQtsOwnScaling) {
 // is 10 points, 13 scaled, -22. Cantarell's cell: bold 19 px is 23 high, 23 px 28, 32 px 38,
 // 40 px 48. The scaled controls no longer fit 492 x 326.
 INSTANTIATE_TEST_SUITE_P(Form1, ScreenOfDensityTest,
-                         testing::Values(DensityRow{"At96", 96, 13, 16, 19, 31, false},
-                                         DensityRow{"At120", 120, 17, 22, 23, 36, true},
-                                         DensityRow{"At144", 144, 21, 26, 32, 46, true},
-                                         DensityRow{"At192", 192, 27, 32, 40, 56, true}),
+                         testing::Values(DensityRow{"Screen96Dpi", 96, 13, 16, 19, 31, false},
+                                         DensityRow{"Screen120Dpi", 120, 17, 22, 23, 36, true},
+                                         DensityRow{"Screen144Dpi", 144, 21, 26, 32, 46, true},
+                                         DensityRow{"Screen192Dpi", 192, 27, 32, 40, 56, true}),
                          RowName{});
 
 }  // namespace
