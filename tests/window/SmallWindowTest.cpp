@@ -10,6 +10,7 @@
 #include <string>
 
 #include "formlib/qt/QtHandles.h"
+#include "tests/support/QtActivation.h"
 #include "tests/support/RowName.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"
@@ -56,7 +57,7 @@ TEST_F(ShownWindowTest, ActivationScrollsTheFocusBackIntoView) {
   ScrolledClient().horizontalScrollBar()->setValue(0);
   ScrolledClient().verticalScrollBar()->setValue(0);
 
-  SwitchAwayAndBack();
+  SwitchAwayAndBackTo(*QtWindow(*Form1));
 
   ASSERT_EQ(FocusedControl(), "Button2");
   EXPECT_EQ(ScrollPosition(), QPoint(0, 257 - View().height()));

@@ -51,15 +51,6 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(focus, key, modifiers);
 }
 
-void SwitchAwayAndBack() {
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other)) << "the other window never became active";
-  QtWindow(*Form1)->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(QtWindow(*Form1))) << "Form1 was not activated again";
-}
-
 bool EndsProgram(const std::function<void()>& action) {
   // Long enough for the loop to take a quit request that the action left.
   constexpr int kSettleMilliseconds = 100;

@@ -40,9 +40,6 @@ std::string FocusedControl();
 // Presses and releases a key on the widget that has the focus, as the keyboard would.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// Activates another window of the program, then Form1 again, as a user who switches away and back.
-void SwitchAwayAndBack();
-
 // Runs the message loop with Form1 as the main window and does action once it runs; true when the
 // action asked the program to end. Nothing ends the test process.
 bool EndsProgram(const std::function<void()>& action);

@@ -16,6 +16,7 @@
 #include "formlib/Application.h"
 #include "formlib/qt/QtHandles.h"
 #include "tests/contract/ContractFixture.h"
+#include "tests/support/QtActivation.h"
 
 namespace contract {
 namespace {
@@ -120,14 +121,7 @@ class QtDriver final : public Driver {
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
   }
 
-  void SwitchAwayAndBack() override {
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other)) << "the other window never became active";
-    QtWindow(*Form1)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(QtWindow(*Form1))) << "Form1 was not activated again";
-  }
+  void SwitchAwayAndBack() override { SwitchAwayAndBackTo(*QtWindow(*Form1)); }
 
   void PlaceCaret(const std::string& edit, int position) override {
     LineEdit(edit).setCursorPosition(position);
