@@ -36,9 +36,9 @@ fi
 options=(-DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=OFF -DBUILD_TESTING=OFF
   -DSURIETTIVE_BENCHMARKS=ON)
 quietly cmake -S . -B build-web-bench-native "${options[@]}" -DSURIETTIVE_SOFT_EXTENDED=ON
-quietly cmake --build build-web-bench-native -j"$jobs" --target count-time
+quietly cmake --build build-web-bench-native -j"$jobs" --target bench-count-time
 quietly emcmake cmake -S . -B build-web-bench "${options[@]}"
-quietly cmake --build build-web-bench -j"$jobs" --target count-time
+quietly cmake --build build-web-bench -j"$jobs" --target bench-count-time
 
 # Each program prints its best round in microseconds; the two take turns three times, and the
 # best of each is kept, so that a busy moment of the machine falls on both alike.
@@ -46,9 +46,9 @@ best() { printf '%s\n' "$1" "$2" | sort -g | head -n1; }
 native=inf
 web=inf
 for _ in 1 2 3; do
-  run=$(build-web-bench-native/bench/count-time "$N" "$M")
+  run=$(build-web-bench-native/bench/bench-count-time "$N" "$M")
   native=$(best "$native" "$run")
-  run=$(node build-web-bench/bench/count-time.js "$N" "$M")
+  run=$(node build-web-bench/bench/bench-count-time.js "$N" "$M")
   web=$(best "$web" "$run")
 done
 echo "The count at (N, M) = ($N, $M) on the software Extended, in microseconds:"

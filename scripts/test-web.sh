@@ -25,5 +25,5 @@ quietly cmake --build build-web -j"$jobs"
 ctest --test-dir build-web --no-tests=error --output-on-failure -j"$jobs"
 
 quietly emcmake cmake -S . -B build-web-contract "${options[@]}" -DSURIETTIVE_WASM_EXCEPTIONS=OFF
-quietly cmake --build build-web-contract -j"$jobs" --target contract-web-suite
+quietly cmake --build build-web-contract -j"$jobs" --target test-contract-web
 ctest --test-dir build-web-contract --no-tests=error --output-on-failure -R '^contract-web$'
