@@ -38,13 +38,13 @@ int TApplication::Run() {
   return widgetset_->Run();
 }
 
-void TApplication::SettingsChanged() {
+void TApplication::SettingsChanged() noexcept {
   if (OnSettingChange) {
     RunGuarded(nullptr, OnSettingChange);
   }
 }
 
-void TApplication::EndRequested() { RequestQuit(); }
+void TApplication::EndRequested() noexcept { RunGuarded(nullptr, RequestQuit); }
 
 void RequestQuit() {
   if (Application != nullptr) {

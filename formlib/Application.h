@@ -65,8 +65,8 @@ class TApplication final : private widgetset::ApplicationEvents {
     std::function<void()> forget;
   };
 
-  void SettingsChanged() override;
-  void EndRequested() override;
+  void SettingsChanged() noexcept override;
+  void EndRequested() noexcept override;
 
   std::string title_;
   std::unique_ptr<widgetset::WidgetsetApplication> widgetset_;

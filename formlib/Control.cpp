@@ -6,26 +6,25 @@
 #include "formlib/Form.h"
 #include "formlib/Resolved.h"
 
-TControl::TControl(TForm& owner, widgetset::ControlKind kind)
-    : owner_(owner), peer_(owner.Peer().CreateControl(kind, *this)) {}
+TControl::TControl(TForm& owner) : owner_(owner) {}
 
 TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   bounds_ = {left, top, width, height};
-  peer_->SetBounds(bounds_);
+  Peer().SetBounds(bounds_);
   owner_.UpdateScrollExtent();
 }
 
 void TControl::SetVisible(bool visible) {
   visible_ = visible;
-  peer_->SetVisible(visible);
+  Peer().SetVisible(visible);
   owner_.UpdateScrollExtent();
 }
 
 void TControl::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  peer_->SetEnabled(enabled);
+  Peer().SetEnabled(enabled);
 }
 
 void TControl::SetColor(TColor color) {
@@ -35,35 +34,41 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetFont(const TFont& font) {
   font_ = font;
-  peer_->SetFont(Resolved(font));
+  Peer().SetFont(Resolved(font));
   ShowColors();
   FontChanged();
 }
 
 void TControl::ShowColors() {
   const widgetset::WidgetsetApplication& desktop = Application->Widgetset();
-  peer_->SetColors(Resolved(color_, desktop), Resolved(font_.Color, desktop));
+  Peer().SetColors(Resolved(color_, desktop), Resolved(font_.Color, desktop));
 }
 
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
-  peer_->SetCursor(cursor);
+  Peer().SetCursor(cursor);
 }
 
-void TControl::SetAccessibleName(const std::string& name) { peer_->SetAccessibleName(name); }
+void TControl::SetAccessibleName(const std::string& name) { Peer().SetAccessibleName(name); }
+
+void TControl::Guarded(const std::function<void()>& handler) const { RunGuarded(&owner_, handler); }
 
 void TControl::Dispatch(const TNotifyEvent& handler) {
   if (handler) {
-    RunGuarded(&owner_, [&] { handler(this); });
+    handler(this);
   }
 }
 
-TWinControl::TWinControl(TForm& owner, widgetset::ControlKind kind) : TControl(owner, kind) {}
+TWinControl::TWinControl(TForm& owner) : TControl(owner) {}
 
-void TWinControl::SetFocus(widgetset::FocusReason reason) { Peer().SetFocus(reason); }
+void TWinControl::SetFocus(widgetset::FocusReason reason) {
+  Owner().NoteFocusRequest(*this, reason);
+  Peer().SetFocus(reason);
+}
 
-void TWinControl::FocusEntered(widgetset::FocusReason reason) {
-  RunGuarded(&Owner(), [&] {
+void TWinControl::FocusEntered(widgetset::FocusReason reported) noexcept {
+  Guarded([&] {
+    const widgetset::FocusReason reason = Owner().FocusReasonOf(*this, reported);
     // Also when the focus comes back to it: the user may have scrolled it away meanwhile.
     Owner().ScrollInView(*this);
     if (Owner().MakeActiveControl(*this)) {
@@ -72,10 +77,16 @@ void TWinControl::FocusEntered(widgetset::FocusReason reason) {
   });
 }
 
-bool TWinControl::KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) {
+bool TWinControl::KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) noexcept {
+  bool handled = false;
+  Guarded([&] { handled = KeyDown(key, modifiers); });
+  return handled;
+}
+
+bool TWinControl::KeyDown(widgetset::Key key, widgetset::Modifiers modifiers) {
   if (key != widgetset::Key::Tab || modifiers.ctrl || modifiers.alt) {
     return false;
   }
-  RunGuarded(&Owner(), [&] { Owner().SelectNext(*this, !modifiers.shift); });
+  Owner().SelectNext(*this, !modifiers.shift);
   return true;
 }

@@ -27,6 +27,7 @@ TForm::~TForm() {
   std::erase(ExistingForms(), this);
   // The controls go first, while the window they stand on still exists.
   activeControl_ = nullptr;
+  focusRequest_.reset();
   controls_.clear();
 }
 
@@ -126,6 +127,19 @@ bool TForm::MakeActiveControl(TWinControl& control) {
   return true;
 }
 
+void TForm::NoteFocusRequest(const TWinControl& control, widgetset::FocusReason reason) {
+  focusRequest_ = FocusRequest{&control, reason};
+}
+
+widgetset::FocusReason TForm::FocusReasonOf(const TWinControl& control,
+                                            widgetset::FocusReason reported) {
+  const std::optional<FocusRequest> request = std::exchange(focusRequest_, std::nullopt);
+  if (request && request->control == &control && reported != widgetset::FocusReason::Mouse) {
+    return request->reason;
+  }
+  return reported;
+}
+
 std::vector<TWinControl*> TForm::TabCycle() const {
   std::vector<TWinControl*> cycle;
   for (const auto& control : controls_) {
@@ -148,7 +162,7 @@ TWinControl* TForm::FirstInTabCycle() const {
   return nullptr;
 }
 
-void TForm::WindowActivated() {
+void TForm::WindowActivated() noexcept {
   RunGuarded(this, [this] {
     if (activeControl_ != nullptr && activeControl_->CanFocus()) {
       activeControl_->SetFocus(widgetset::FocusReason::Activation);
@@ -158,12 +172,15 @@ void TForm::WindowActivated() {
   });
 }
 
-bool TForm::CloseRequested() {
+bool TForm::CloseRequested() noexcept {
   // Closing the main form ends the program, and the window stays until the loop ends; any other
   // form just closes.
-  if (Application->MainForm() != this) {
-    return true;
-  }
-  RequestQuit();
-  return false;
+  bool mayClose = false;
+  RunGuarded(this, [&] {
+    mayClose = Application->MainForm() != this;
+    if (!mayClose) {
+      RequestQuit();
+    }
+  });
+  return mayClose;
 }

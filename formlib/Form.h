@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,17 +79,29 @@ class TForm : public TObject, private widgetset::FormEvents {
   friend class TWinControl;
   // Makes control the active control; false when it already was.
   bool MakeActiveControl(TWinControl& control);
+  // The form library gives control the focus for reason.
+  void NoteFocusRequest(const TWinControl& control, widgetset::FocusReason reason);
+  // Why the focus entered control, which the widgetset reported as reported: the reason of the
+  // form library's own request when the focus comes from it, however late the widgetset reports
+  // it; a click is always Mouse. Every report ends the request.
+  widgetset::FocusReason FocusReasonOf(const TWinControl& control, widgetset::FocusReason reported);
 
   // The focusable controls in the order of their TabOrder.
   std::vector<TWinControl*> TabCycle() const;
   // The first control of the tab cycle that can take the focus; null when none can.
   TWinControl* FirstInTabCycle() const;
 
-  void WindowActivated() override;
-  bool CloseRequested() override;
+  void WindowActivated() noexcept override;
+  bool CloseRequested() noexcept override;
+
+  struct FocusRequest {
+    const TWinControl* control;
+    widgetset::FocusReason reason;
+  };
 
   TFont font_;
   TWinControl* activeControl_ = nullptr;
+  std::optional<FocusRequest> focusRequest_;
   // Declared first so that the window goes after its controls.
   std::unique_ptr<widgetset::FormPeer> peer_;
   std::vector<std::unique_ptr<TControl>> controls_;

@@ -79,29 +79,24 @@ bool NullApplication::Type(const std::string& text) {
       }
       continue;
     }
-    NullControl* target = InputTarget();
+    NullFocusable* target = InputTarget();
     if (target == nullptr) {
       return false;
     }
-    if (!target->events_.KeyPressed(widgetset::Key::Other, {}) &&
-        target->kind_ == widgetset::ControlKind::Edit && InputTarget() == target) {
-      target->ReplaceSelection(std::u32string(1, character));
+    if (!target->events_.KeyPressed(widgetset::Key::Other, {}) && InputTarget() == target) {
+      target->Typed(character);
     }
   }
   return true;
 }
 
 bool NullApplication::Paste(const std::string& text) {
-  NullControl* target = InputTarget();
-  if (target == nullptr || target->kind_ != widgetset::ControlKind::Edit) {
-    return false;
-  }
-  target->ReplaceSelection(CharactersOf(target->events_.PastedText(text)));
-  return true;
+  NullFocusable* target = InputTarget();
+  return target != nullptr && target->Pasted(text);
 }
 
 bool NullApplication::PressKey(Key key, widgetset::Modifiers modifiers) {
-  NullControl* target = InputTarget();
+  NullFocusable* target = InputTarget();
   if (target == nullptr) {
     return false;
   }
@@ -165,7 +160,7 @@ void NullApplication::ShowMessageBox(const std::string& text, const std::string&
   dismissed_.push_back(std::move(dismissed));
 }
 
-NullControl* NullApplication::InputTarget() const {
+NullFocusable* NullApplication::InputTarget() const {
   return focused_ != nullptr && TakesInput(focused_->form_) ? focused_ : nullptr;
 }
 
@@ -173,9 +168,8 @@ bool NullApplication::TakesInput(const NullForm& form) const {
   return OpenMessageBox() == nullptr && form.visible_ && form.enabled_;
 }
 
-void NullApplication::GiveFocus(NullControl& control, widgetset::FocusReason reason) {
+void NullApplication::GiveFocus(NullFocusable& control, widgetset::FocusReason reason) {
   control.form_.windowFocus_ = &control;
-  control.form_.pendingReason_.reset();
   if (focused_ == &control) {
     return;
   }
@@ -188,8 +182,8 @@ void NullApplication::ActivateForm(NullForm& form) {
     DeactivateForm();
     activeForm_ = &form;
   }
-  if (NullControl* control = form.windowFocus_; control != nullptr && control->CanTakeFocus()) {
-    GiveFocus(*control, form.pendingReason_.value_or(widgetset::FocusReason::Activation));
+  if (NullFocusable* control = form.windowFocus_; control != nullptr && control->CanTakeFocus()) {
+    GiveFocus(*control, widgetset::FocusReason::Activation);
   }
   ++form.activatedReports_;
   form.events_.WindowActivated();
@@ -234,7 +228,7 @@ NullApplication* CurrentApplication() { return current; }
 
 NullForm& PeerOf(const TForm& form) { return static_cast<NullForm&>(form.Peer()); }
 
-NullControl& PeerOf(const TControl& control) { return static_cast<NullControl&>(control.Peer()); }
+NullControl& PeerOf(const TControl& control) { return dynamic_cast<NullControl&>(control.Peer()); }
 
 }  // namespace nullwidgetset
 

@@ -13,14 +13,14 @@
 //                the quit code, mouse-capture releases;
 //   form: caption, outer bounds, colour, scroll extent and position, client size, visible,
 //         enabled, active, how often WindowActivated was reported, its controls' stacking;
-//   control: kind, bounds, visible, enabled, colours, font, cursor, text, caret and selection,
+//   control: bounds, visible, enabled, colours, font, cursor, text, caret and selection,
 //            focus and the reason last reported with it, default look, accessible name, the
 //            control a label is for.
 //
 // Acting as the user: each action returns false, doing nothing, when it cannot reach its target
 // (nothing focused, a message box open, a hidden or disabled window or control).
 //   Type, Paste, PressKey: at the focused control. A key goes to the form library first
-//     (ControlEvents::KeyPressed); when it leaves the key alone, the control acts natively: in an
+//     (FocusableEvents::KeyPressed); when it leaves the key alone, the control acts natively: in an
 //     edit field Left, Right, Home and End move the caret (Shift extends the selection), Up and
 //     Down nothing (the form library moves the caret on them),
 //     Backspace and Delete delete, Space and typed characters replace the selection; on a button
@@ -41,10 +41,10 @@
 // character height (13 pixels in the window's 11-pixel font, so a 96-dpi window scales by 1).
 //
 // Implements:
-//   [x] forms and controls, every ControlPeer and FormPeer request recorded
+//   [x] forms and controls, every request of the peers recorded
 //   [x] focus with its reason, the focus kept per window and given back on activation
 //   [x] keys, typing, mouse clicks; a paste inserts what the form library makes of it
-//       (ControlEvents::PastedText); MoveCaret by characters; SetText reports no TextChanged
+//       (EditEvents::PastedText); MoveCaret by characters; SetText reports no TextChanged
 //   [x] the stacking: each new control above those before it, SendToBack beneath them all
 //   [x] WindowActivated every time a window becomes active: shown, switched to, ActivateWindow
 //   [x] colours and fonts as the form library resolved them; the system colours: black text on
@@ -60,6 +60,7 @@
 
 #include "formlib/null/NullApplication.h"
 #include "formlib/null/NullControl.h"
+#include "formlib/null/NullEdit.h"
 #include "formlib/null/NullForm.h"
 
 class TControl;

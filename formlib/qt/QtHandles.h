@@ -8,7 +8,7 @@
 #include "formlib/qt/QtPeers.h"
 
 inline QWidget* QtWidget(const TControl& control) {
-  return &static_cast<QtControlPeer&>(control.Peer()).Widget();
+  return &dynamic_cast<QtControl&>(control.Peer()).Widget();
 }
 
 // The form's top-level window.

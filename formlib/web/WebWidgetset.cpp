@@ -34,7 +34,6 @@
 #include <string>
 #include <utility>
 
-#include "formlib/ErrorGuard.h"
 #include "formlib/Widgetset.h"
 #include "formlib/web/Dom.h"
 #include "formlib/web/WebGraphics.h"
@@ -124,56 +123,40 @@ widgetset::Modifiers ModifiersOf(int bits) {
 
 }  // namespace
 
-// The page's reports; nothing thrown may reach the browser.
+// The page's reports; the form library guards every event, so nothing thrown reaches the browser.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int formlib_control_event(void* peer, int event, int key, int modifiers) {
-  auto& control = *static_cast<WebControlPeer*>(peer);
-  bool handled = false;
-  RunGuarded(nullptr, [&] {
-    switch (event) {
-      case kFocus:
-        control.FocusEntered(key != 0);
-        break;
-      case kKeyDown:
-        handled =
-            control.Events().KeyPressed(static_cast<widgetset::Key>(key), ModifiersOf(modifiers));
-        break;
-      case kInput:
-        control.Events().TextChanged();
-        break;
-      case kClick:
-        control.Events().Clicked();
-        break;
-      default:
-        break;
-    }
-  });
-  return handled;
+  auto& control = dynamic_cast<WebFocusable&>(*static_cast<WebControl*>(peer));
+  switch (event) {
+    case kFocus:
+      control.FocusEntered(key != 0);
+      return false;
+    case kKeyDown:
+      return control.KeyPressed(static_cast<widgetset::Key>(key), ModifiersOf(modifiers));
+    default:
+      control.Reported(event);
+      return false;
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE char* formlib_control_pasted(void* peer, const char* offered) {
-  std::string inserted;
-  RunGuarded(nullptr,
-             [&] { inserted = static_cast<WebControlPeer*>(peer)->Events().PastedText(offered); });
-  return strdup(inserted.c_str());
+  auto& edit = dynamic_cast<WebEditPeer&>(*static_cast<WebControl*>(peer));
+  return strdup(edit.PastedText(offered).c_str());
 }
 
 EMSCRIPTEN_KEEPALIVE void formlib_form_activated(void* peer) {
-  RunGuarded(nullptr, [peer] { static_cast<WebFormPeer*>(peer)->Events().WindowActivated(); });
+  static_cast<WebFormPeer*>(peer)->Events().WindowActivated();
 }
 
 EMSCRIPTEN_KEEPALIVE void formlib_box_dismissed(int box) {
-  RunGuarded(nullptr, [box] {
-    if (page != nullptr) {
-      page->BoxDismissed(box);
-    }
-  });
+  if (page != nullptr) {
+    page->BoxDismissed(box);
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE void formlib_settings_changed(void* events) {
-  RunGuarded(nullptr,
-             [events] { static_cast<widgetset::ApplicationEvents*>(events)->SettingsChanged(); });
+  static_cast<widgetset::ApplicationEvents*>(events)->SettingsChanged();
 }
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -169,7 +170,7 @@ class QtDriver final : public Driver {
     if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
       return button->text().toStdString();
     }
-    return ControlNamed(control).Peer().Text();
+    return qobject_cast<QLabel*>(&widget)->text().toStdString();
   }
 
   bool Shown(const std::string& control) const override { return WidgetNamed(control).isVisible(); }

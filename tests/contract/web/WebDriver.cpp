@@ -46,7 +46,7 @@ constexpr auto kPatience = std::chrono::seconds(5);
 
 // The peers that the page's elements name.
 void* PeerNamed(const std::string& name) {
-  return static_cast<WebControlPeer*>(&ControlNamed(name).Peer());
+  return dynamic_cast<WebControl*>(&ControlNamed(name).Peer());
 }
 void* FormPeer() { return static_cast<WebFormPeer*>(&Form1->Peer()); }
 

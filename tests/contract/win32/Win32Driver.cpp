@@ -30,7 +30,7 @@ HWND WindowOf(const std::string& name) {
       FormWindow(),
       [](HWND child, LPARAM data) -> BOOL {
         auto& wanted = *reinterpret_cast<Search*>(data);
-        if (Win32ControlPeer::Of(child) != wanted.peer) return TRUE;
+        if (Win32Control::Of(child) != wanted.peer) return TRUE;
         wanted.found = child;
         return FALSE;
       },
