@@ -5,8 +5,9 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(const std::string& programName, TStartupFailure onStartupFailure)
-    : widgetset_(widgetset::CreateApplication(programName, *this, std::move(onStartupFailure))),
+TApplication::TApplication(const std::string& programName, TWidgetsetStart widgetset,
+                           TStartupFailure onStartupFailure)
+    : widgetset_(widgetset(programName, *this, std::move(onStartupFailure))),
       pixelsPerInch_(widgetset_->PixelsPerInch()) {
   Application = this;
 }
@@ -25,10 +26,16 @@ void TApplication::SetTitle(const std::string& title) {
   widgetset_->SetTitle(title);
 }
 
-void TApplication::SetIcon(const std::string& resourceName) { widgetset_->SetIcon(resourceName); }
+void TApplication::SetIcon(const std::string& resourceName) {
+  if (widgetset_->Supports().programIcon) {
+    widgetset_->SetIcon(resourceName);
+  }
+}
 
 void TApplication::SetDesktopFileName(const std::string& desktopEntryId) {
-  widgetset_->SetDesktopFileName(desktopEntryId);
+  if (widgetset_->Supports().desktopEntry) {
+    widgetset_->SetDesktopFileName(desktopEntryId);
+  }
 }
 
 int TApplication::Run() {
@@ -53,7 +60,7 @@ void RequestQuit() {
 }
 
 void ReleaseMouseCapture() {
-  if (Application != nullptr) {
+  if (Application != nullptr && Application->Widgetset().Supports().mouseCapture) {
     Application->Widgetset().ReleaseMouseCapture();
   }
 }

@@ -4,6 +4,7 @@
 #include "formlib/Application.h"
 #include "formlib/ErrorGuard.h"
 #include "formlib/Form.h"
+#include "formlib/HSplitCursor.h"
 #include "formlib/Resolved.h"
 
 TControl::TControl(TForm& owner) : owner_(owner) {}
@@ -46,7 +47,7 @@ void TControl::ShowColors() {
 
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
-  Peer().SetCursor(cursor);
+  Peer().SetCursor(cursor, PictureOf(cursor));
 }
 
 void TControl::SetAccessibleName(const std::string& name) { Peer().SetAccessibleName(name); }

@@ -134,8 +134,9 @@ class ControlPeer {
   // A label's surface and text, an edit field's text area and text, a button's face and caption.
   virtual void SetColors(Rgb background, Rgb text) = 0;
   virtual void SetFont(const Typeface& font) = 0;
-  // crDefault is the arrow, and over an edit field the text cursor.
-  virtual void SetCursor(TCursor cursor) = 0;
+  // crDefault is the arrow, and over an edit field the text cursor. picture: the cursor's, for a
+  // cursor that the toolkit lacks (crHSplit); empty for the others.
+  virtual void SetCursor(TCursor cursor, const CursorPicture& picture) = 0;
   // What a screen reader announces: the control's name.
   virtual void SetAccessibleName(const std::string& name) = 0;
 };
@@ -247,10 +248,44 @@ class ApplicationEvents {
 
 enum class MessageBoxIcon { None = 0, Error = 1 };
 
+// The pixels per inch of a screen that a toolkit cannot measure, and of the design screen.
+inline constexpr int kStandardPixelsPerInch = 96;
+
+// What a widgetset can do of what a toolkit may not allow; true when it can. A port declares its
+// flags once (the checklist atop the port names each flag it leaves false, and why); the form
+// library asks nothing of a widgetset that it cannot do, and the contract suite skips the cases
+// that it cannot reach.
+struct Capabilities {
+  // CloseRequested for the close button and the other ways of closing a window; false: the
+  // toolkit closes it without asking (a browser's tab).
+  bool closeRequests = true;
+  // EndRequested at the end of the session, SIGTERM or SIGHUP; false: the program ends unasked.
+  bool endRequests = true;
+  // PixelsPerInch other than 96: the forms scale themselves to the screen.
+  bool screenDensities = true;
+  // The toolkit's own scaling turned off, one form pixel one device pixel; false: the toolkit
+  // (a browser's zoom) scales the forms itself, and PixelsPerInch is 96.
+  bool toolkitScalingOff = true;
+  // Run runs the loop, and ShowMessageBox returns once the box is gone; false: Run returns at
+  // once (the browser's loop, or the test as the loop), and dismissed comes later.
+  bool nestedLoop = true;
+  // The window system can fail to start (onStartupFailure).
+  bool startupFailure = true;
+  // A button's caption in the colour that SetColors gives.
+  bool buttonTextColor = true;
+  // SetIcon, SetDesktopFileName, ReleaseMouseCapture: the form library calls each only when true.
+  bool programIcon = true;
+  bool desktopEntry = true;
+  bool mouseCapture = true;
+};
+
 // The window system: start, loop, screen, title, the message box.
 class WidgetsetApplication {
  public:
   virtual ~WidgetsetApplication() = default;
+
+  // What this widgetset can do; the same for every application object of one widgetset.
+  virtual Capabilities Supports() const = 0;
 
   // The screen's vertical pixels per inch, read as the application starts.
   virtual int PixelsPerInch() const = 0;
@@ -265,9 +300,9 @@ class WidgetsetApplication {
   // document title).
   virtual void SetTitle(const std::string& title) = 0;
   // The program icon, from the resource of that name; also every window's icon.
-  virtual void SetIcon(const std::string& resourceName) = 0;
+  virtual void SetIcon(const std::string& /*resourceName*/) {}
   // The desktop entry that the program's windows belong to, where the desktop has such a thing.
-  virtual void SetDesktopFileName(const std::string& desktopEntryId) = 0;
+  virtual void SetDesktopFileName(const std::string& /*desktopEntryId*/) {}
 
   virtual std::unique_ptr<FormPeer> CreateForm(FormEvents& events) = 0;
 
@@ -278,7 +313,7 @@ class WidgetsetApplication {
   // again changes nothing.
   virtual void Quit(int exitCode) = 0;
   // Makes whichever window holds the mouse capture let go of it.
-  virtual void ReleaseMouseCapture() = 0;
+  virtual void ReleaseMouseCapture() {}
 
   // Shows a message box with one OK button, modal to the whole program, above owner (null: the
   // widgetset's own choice), and calls dismissed once it is gone: true when the user pressed OK,
@@ -295,7 +330,9 @@ class WidgetsetApplication {
 using StartupFailure = std::function<void(const std::string& reason)>;
 
 // Connects to the window system; programName is the name it knows the program by. Until Run
-// starts the loop, a failure of the window system goes to onStartupFailure.
+// starts the loop, a failure of the window system goes to onStartupFailure. Each widgetset
+// defines it; the program hands it to TApplication where it starts, so that the form library
+// names no widgetset's symbol.
 std::unique_ptr<WidgetsetApplication> CreateApplication(const std::string& programName,
                                                         ApplicationEvents& events,
                                                         StartupFailure onStartupFailure);

@@ -3,9 +3,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "formlib/Control.h"
-#include "formlib/Form.h"
-#include "formlib/Scaling.h"
 #include "formlib/null/NullWidgetset.h"
 #include "formlib/null/Utf8Characters.h"
 
@@ -13,7 +10,7 @@ namespace nullwidgetset {
 
 namespace {
 
-int screenPixelsPerInch = kDesignPixelsPerInch;
+int screenPixelsPerInch = widgetset::kStandardPixelsPerInch;
 NullApplication* current = nullptr;
 
 // The font's character height against the line it takes: 11 to 13.
@@ -118,8 +115,12 @@ bool NullApplication::PressOk() {
 
 void NullApplication::EndSession() { events_.EndRequested(); }
 
+widgetset::Capabilities NullApplication::Supports() const { return kNullCapabilities; }
+
 int NullApplication::TextCellHeight(const widgetset::Typeface& font) const {
-  return MulDivRounded(font.PixelHeight, kLineHeight, kCharacterHeight);
+  // Rounded to the nearest pixel, halves away from zero.
+  const int scaled = font.PixelHeight * kLineHeight;
+  return (scaled + (scaled < 0 ? -kCharacterHeight : kCharacterHeight) / 2) / kCharacterHeight;
 }
 
 widgetset::Rgb NullApplication::SystemColor(int index) const {
@@ -225,10 +226,6 @@ void NullApplication::Forget(const NullControl& control) {
 void SetScreenPixelsPerInch(int pixelsPerInch) { screenPixelsPerInch = pixelsPerInch; }
 
 NullApplication* CurrentApplication() { return current; }
-
-NullForm& PeerOf(const TForm& form) { return static_cast<NullForm&>(form.Peer()); }
-
-NullControl& PeerOf(const TControl& control) { return dynamic_cast<NullControl&>(control.Peer()); }
 
 }  // namespace nullwidgetset
 

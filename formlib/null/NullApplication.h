@@ -65,6 +65,7 @@ class NullApplication final : public widgetset::WidgetsetApplication {
   void ChangeSettings() { events_.SettingsChanged(); }
 
   // widgetset::WidgetsetApplication
+  widgetset::Capabilities Supports() const override;
   int PixelsPerInch() const override { return pixelsPerInch_; }
   int TextCellHeight(const widgetset::Typeface& font) const override;
   widgetset::Rgb SystemColor(int index) const override;

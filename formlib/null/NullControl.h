@@ -75,7 +75,7 @@ class NullControl : public virtual widgetset::ControlPeer {
   void SetEnabled(bool enabled) override;
   void SetColors(widgetset::Rgb background, widgetset::Rgb text) override;
   void SetFont(const widgetset::Typeface& font) override { font_ = font; }
-  void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+  void SetCursor(TCursor cursor, const CursorPicture& /*picture*/) override { cursor_ = cursor; }
   void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
 
  protected:

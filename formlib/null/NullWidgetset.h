@@ -4,9 +4,9 @@
 // the test act as the user.
 //
 // Reaching it: CurrentApplication() while a TApplication exists; PeerOf(form) and
-// PeerOf(control) for the native window or control of a form library object; each form's
-// Controls() in their order of creation. SetScreenPixelsPerInch chooses the screen before the
-// application starts.
+// PeerOf(control) (tests/support/NullPeers.h) for the native window or control of a form library
+// object; each form's Controls() in their order of creation. SetScreenPixelsPerInch chooses the
+// screen before the application starts.
 //
 // Recorded, read back at any time:
 //   application: pixels per inch, title, icon, desktop file name, forms, every message box,
@@ -52,30 +52,31 @@
 //   [x] scroll extent and position, clamped to the scroll range; the client area resized
 //   [x] the message box, open until PressOk; dismissed(false) when Quit ends the loop under it
 //   [x] the screen's pixels per inch, chosen before the start
-//   [ ] a message loop: Run returns at once (below); the test is the loop
-//   [ ] pixels: nothing is drawn, fonts are measured by the rule above
-//   [x] the end of the session: EndSession reports EndRequested
-//   [ ] a start-up failure: the null window system always starts
+//   [x] endRequests: EndSession reports EndRequested; closeRequests: RequestClose
+//   [x] screenDensities: SetScreenPixelsPerInch; toolkitScalingOff, buttonTextColor, programIcon,
+//       desktopEntry, mouseCapture: recorded
+//   [ ] nestedLoop: Run returns at once (below); the test is the loop
+//   [ ] startupFailure: the null window system always starts
+// Nothing is drawn: fonts are measured by the rule above.
 #pragma once
 
+#include "formlib/Widgetset.h"
 #include "formlib/null/NullApplication.h"
 #include "formlib/null/NullControl.h"
 #include "formlib/null/NullEdit.h"
 #include "formlib/null/NullForm.h"
 
-class TControl;
-class TForm;
-
 namespace nullwidgetset {
+
+inline constexpr widgetset::Capabilities kNullCapabilities{
+    .nestedLoop = false,
+    .startupFailure = false,
+};
 
 // The screen's pixels per inch for the applications that start after this; 96 until set.
 void SetScreenPixelsPerInch(int pixelsPerInch);
 
 // The null application under the TApplication that exists now; null when there is none.
 NullApplication* CurrentApplication();
-
-// The null window or control under a form library object.
-NullForm& PeerOf(const TForm& form);
-NullControl& PeerOf(const TControl& control);
 
 }  // namespace nullwidgetset

@@ -50,9 +50,9 @@ void QtControl::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
 
 void QtControl::SetFont(const widgetset::Typeface& font) { widget_->setFont(ToQFont(font)); }
 
-void QtControl::SetCursor(TCursor cursor) {
+void QtControl::SetCursor(TCursor cursor, const CursorPicture& picture) {
   if (cursor != TCursor::crDefault) {
-    widget_->setCursor(ToQCursor(cursor));
+    widget_->setCursor(ToQCursor(cursor, picture));
   } else if (defaultCursor_ != Qt::ArrowCursor) {
     widget_->setCursor(defaultCursor_);
   } else {

@@ -26,8 +26,8 @@ void WebControl::SetFont(const widgetset::Typeface& font) {
   formlib_control_set_font(element_, CssFont(font).c_str());
 }
 
-void WebControl::SetCursor(TCursor cursor) {
-  formlib_control_set_cursor(element_, CssCursor(cursor).c_str());
+void WebControl::SetCursor(TCursor cursor, const CursorPicture& picture) {
+  formlib_control_set_cursor(element_, CssCursor(cursor, picture).c_str());
 }
 
 void WebControl::SetAccessibleName(const std::string& name) {

@@ -75,7 +75,9 @@ void Win32Control::SetFont(const widgetset::Typeface& font) {
   if (previous != nullptr) DeleteObject(previous);
 }
 
-void Win32Control::SetCursor(TCursor cursor) { cursor_ = CursorOf(cursor); }
+void Win32Control::SetCursor(TCursor cursor, const CursorPicture& picture) {
+  cursor_ = CursorOf(cursor, picture);
+}
 
 // The labels lie beneath every field, as the stored layout has the result field cover the end of
 // its label: a field is named by its own name, not by the static text nearest it; a button is

@@ -31,7 +31,7 @@ class Win32Control : public virtual widgetset::ControlPeer {
   void SetEnabled(bool enabled) override;
   void SetColors(widgetset::Rgb background, widgetset::Rgb text) override;
   void SetFont(const widgetset::Typeface& font) override;
-  void SetCursor(TCursor cursor) override;
+  void SetCursor(TCursor cursor, const CursorPicture& picture) override;
   void SetAccessibleName(const std::string& name) override;
 
  protected:

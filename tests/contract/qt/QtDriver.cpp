@@ -15,8 +15,9 @@
 #include <memory>
 
 #include "formlib/Application.h"
-#include "formlib/qt/QtHandles.h"
+#include "formlib/qt/QtCapabilities.h"
 #include "tests/contract/ContractFixture.h"
+#include "tests/support/QtHandles.h"
 
 namespace contract {
 namespace {
@@ -74,6 +75,8 @@ QWidget& FocusWidget() {
 
 class QtDriver final : public Driver {
  public:
+  widgetset::Capabilities Supports() const override { return kQtCapabilities; }
+
   void Start(int pixelsPerInch) override {
     if (pixelsPerInch != 96) UseScreenOf(pixelsPerInch);
     application_ = StartProgram("contract-qt");

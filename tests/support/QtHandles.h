@@ -1,4 +1,4 @@
-// The Qt widgets under the form library's objects, for the Qt widgetset's tests.
+// The Qt widgets under the form library's objects, for the tests of the Qt widgetset.
 #pragma once
 
 #include <QWidget>
