@@ -8,7 +8,9 @@ TApplication* Application = nullptr;
 TApplication::TApplication(const std::string& programName, TWidgetsetStart widgetset,
                            TStartupFailure onStartupFailure)
     : widgetset_(widgetset(programName, *this, std::move(onStartupFailure))),
-      pixelsPerInch_(widgetset_->PixelsPerInch()) {
+      // A toolkit that scales the forms itself leaves them as built.
+      pixelsPerInch_(widgetset_->Supports().toolkitScalingOff ? widgetset_->PixelsPerInch()
+                                                              : widgetset::kStandardPixelsPerInch) {
   Application = this;
 }
 

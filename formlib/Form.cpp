@@ -83,11 +83,10 @@ void TForm::ScaleControls(int textHeight, int pixelsPerInch) {
     return;
   }
   for (const auto& control : controls_) {
-    const ControlBounds bounds = ScaledBounds(
-        {control->Left(), control->Top(), control->Width(), control->Height()}, textHeight);
+    const TRect bounds = ScaledBounds(control->BoundsRect(), textHeight);
     TFont font = control->Font();
     font.Height = ScaledFontHeight(font.Height, textHeight, pixelsPerInch);
-    control->SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+    control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     // An edit field's height then follows its new font.
     control->SetFont(font);
   }

@@ -64,7 +64,9 @@ void QtControl::SetAccessibleName(const std::string& name) {
   widget_->setAccessibleName(QString::fromStdString(name));
 }
 
-void QtControl::Focus(widgetset::FocusReason reason) { widget_->setFocus(ToQtFocusReason(reason)); }
+void QtFocusable::SetFocus(widgetset::FocusReason reason) {
+  Widget().setFocus(ToQtFocusReason(reason));
+}
 
 QtLabelPeer::QtLabelPeer(QWidget* parent)
     : QtControl(NewLabel(parent), QPalette::Window, QPalette::WindowText, Qt::ArrowCursor),
@@ -82,7 +84,7 @@ void QtLabelPeer::SetLabelFor(widgetset::FocusablePeer& control) {
 
 // The text cursor that edit fields show.
 QtEditPeer::QtEditPeer(QWidget* parent, widgetset::EditEvents& events)
-    : QtControl(new EditWidget(parent, events), QPalette::Base, QPalette::Text, Qt::IBeamCursor),
+    : QtFocusable(new EditWidget(parent, events), QPalette::Base, QPalette::Text, Qt::IBeamCursor),
       edit_(static_cast<EditWidget*>(&Widget())) {}
 
 std::string QtEditPeer::Text() const { return edit_->text().toStdString(); }
@@ -100,8 +102,8 @@ void QtEditPeer::MoveCaret(int characters, bool extendSelection) {
 }
 
 QtButtonPeer::QtButtonPeer(QWidget* parent, widgetset::ButtonEvents& events)
-    : QtControl(new ButtonWidget(parent, events), QPalette::Button, QPalette::ButtonText,
-                Qt::ArrowCursor),
+    : QtFocusable(new ButtonWidget(parent, events), QPalette::Button, QPalette::ButtonText,
+                  Qt::ArrowCursor),
       button_(static_cast<ButtonWidget*>(&Widget())) {}
 
 void QtButtonPeer::SetText(const std::string& caption) {

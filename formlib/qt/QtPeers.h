@@ -39,14 +39,21 @@ class QtControl : public virtual widgetset::ControlPeer {
   // The palette roles of the widget's surface and text, and the cursor it shows for crDefault.
   QtControl(QWidget* widget, QPalette::ColorRole background, QPalette::ColorRole text,
             Qt::CursorShape defaultCursor);
-  // Edit fields and buttons.
-  void Focus(widgetset::FocusReason reason);
 
  private:
   QWidget* widget_;
   QPalette::ColorRole background_;
   QPalette::ColorRole text_;
   Qt::CursorShape defaultCursor_;
+};
+
+// An edit field or a button.
+class QtFocusable : public QtControl, public virtual widgetset::FocusablePeer {
+ public:
+  void SetFocus(widgetset::FocusReason reason) override;
+
+ protected:
+  using QtControl::QtControl;
 };
 
 class QtLabelPeer final : public QtControl, public widgetset::LabelPeer {
@@ -61,11 +68,10 @@ class QtLabelPeer final : public QtControl, public widgetset::LabelPeer {
   QLabel* label_;
 };
 
-class QtEditPeer final : public QtControl, public widgetset::EditPeer {
+class QtEditPeer final : public QtFocusable, public widgetset::EditPeer {
  public:
   QtEditPeer(QWidget* parent, widgetset::EditEvents& events);
 
-  void SetFocus(widgetset::FocusReason reason) override { Focus(reason); }
   std::string Text() const override;
   void SetText(const std::string& text) override;
   void SelectAll() override;
@@ -75,11 +81,10 @@ class QtEditPeer final : public QtControl, public widgetset::EditPeer {
   EditWidget* edit_;
 };
 
-class QtButtonPeer final : public QtControl, public widgetset::ButtonPeer {
+class QtButtonPeer final : public QtFocusable, public widgetset::ButtonPeer {
  public:
   QtButtonPeer(QWidget* parent, widgetset::ButtonEvents& events);
 
-  void SetFocus(widgetset::FocusReason reason) override { Focus(reason); }
   void SetText(const std::string& caption) override;
   void SetDefaultLook(bool isDefault) override;
   void Click() override;

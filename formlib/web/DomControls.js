@@ -70,6 +70,13 @@ mergeInto(LibraryManager.library, {
         }
       });
     },
+    // A field or a button: the element, made by make, reporting its focus and keys.
+    addFocusable: function(form, tag, className, peer, make) {
+      var handle = FLControls.add(form, tag, className, peer);
+      make(FL.nodes[handle]);
+      FLControls.reportFocusAndKeys(FL.nodes[handle]);
+      return handle;
+    },
     // A new element of that tag and class on the form's client area, above those before it;
     // returns its handle.
     add: function(form, tag, className, peer) {
@@ -92,17 +99,11 @@ mergeInto(LibraryManager.library, {
   },
   formlib_edit_create__deps: ['$FL', '$FLControls'],
   formlib_edit_create: function(form, peer) {
-    var handle = FLControls.add(form, 'input', 'fl-edit', peer);
-    FLControls.makeEdit(FL.nodes[handle]);
-    FLControls.reportFocusAndKeys(FL.nodes[handle]);
-    return handle;
+    return FLControls.addFocusable(form, 'input', 'fl-edit', peer, FLControls.makeEdit);
   },
   formlib_button_create__deps: ['$FL', '$FLControls'],
   formlib_button_create: function(form, peer) {
-    var handle = FLControls.add(form, 'button', 'fl-button', peer);
-    FLControls.makeButton(FL.nodes[handle]);
-    FLControls.reportFocusAndKeys(FL.nodes[handle]);
-    return handle;
+    return FLControls.addFocusable(form, 'button', 'fl-button', peer, FLControls.makeButton);
   },
   formlib_control_destroy__deps: ['$FL'],
   formlib_control_destroy: function(control) {
