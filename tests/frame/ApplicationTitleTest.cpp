@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 TEST(ExecutablePathTest, NamesThisTestProgram) {
-  EXPECT_EQ(ApplicationTitleFromPath(ExecutablePath()), "frame-tests");
+  EXPECT_EQ(ApplicationTitleFromPath(ExecutablePath()), "test-frame");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 TEST(ExecutablePathWindowsTest, NamesThisTestProgram) {
-  EXPECT_EQ(ApplicationTitleFromPath(ExecutablePath()), "application-title-tests");
+  EXPECT_EQ(ApplicationTitleFromPath(ExecutablePath()), "test-win32-application-title");
 }
 
 }  // namespace

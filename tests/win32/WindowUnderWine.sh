@@ -6,14 +6,10 @@
 # Usage: WindowUnderWine.sh PROGRAM PROBE PREFIX CASE...
 set -euo pipefail
 readonly program=$(readlink -f "$1") probe_program=$(readlink -f "$2")
-export WINEPREFIX=$3 WINEARCH=win64 WINEDEBUG=-all
+source "$(dirname "$0")/../../scripts/wine-env.sh"
+WINEPREFIX=$3
 shift 3
-# No .NET and no HTML engine: the programs use neither, and wine would offer to download them.
-# No menu builder: an installed shortcut would otherwise become a menu entry and icons in the
-# Linux user's home.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Debian 12 has no /usr/bin/wine64; these are the 64-bit loader and its server.
-readonly wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
+readonly wine=$WINE wineserver=$WINESERVER
 
 readonly main_title='FUNZIONI SURIETTIVE'
 readonly box_title=suriettive  # ApplicationTitle of suriettive.exe
@@ -35,16 +31,6 @@ eventually() {
     ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
-}
-
-make_prefix() {
-  [[ -f $WINEPREFIX/system.reg ]] && return
-  mkdir -p "$WINEPREFIX"
-  timeout 120 "$wine" wineboot -i
-  timeout 60 "$wineserver" -w
-  # Debian's wine does not find the fonts it ships ("MS Sans Serif") where it looks.
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 pid=
@@ -211,7 +197,7 @@ expect_layout() {
 }
 
 if [[ $1 == prefix ]]; then
-  make_prefix
+  wine_env_make_prefix
   exit 0
 fi
 

@@ -5,11 +5,10 @@
 # Usage: RunUnderWine.sh SUITE_EXE WINE_PREFIX
 set -euo pipefail
 suite=$1
-export WINEPREFIX=$2
-export WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
+source "$(dirname "$0")/../../../scripts/wine-env.sh"
+WINEPREFIX=$2
+wine=$WINE
+wineserver=$WINESERVER
 
 # Our own server for this display, ended whatever happens; one left by a cut-short run goes first.
 "$wineserver" -k 2>/dev/null || true
