@@ -32,8 +32,8 @@
 namespace widgetset {
 
 // How the focus came to a control. AutoSelect selects an edit field's text for all but Mouse.
-// A widgetset that gets the focus event later than the SetFocus that caused it keeps the reason
-// given until then; a focus it did not cause is Mouse, Activation or Other by what it saw.
+// A widgetset reports what it saw (Mouse, Activation, Other); the form library keeps the reason
+// of its own SetFocus until the focus arrives, so a late focus event needs nothing kept.
 enum class FocusReason {
   Mouse = 0,       // a click on the control
   Keyboard = 1,    // Tab, Shift+Tab, an arrow key on a button, or the form giving the first focus
