@@ -3,7 +3,8 @@
 
 #include "formlib/Form.h"
 
-TButton::TButton(TForm& owner) : TWinControl(owner), peer_(owner.Peer().CreateButton(*this)) {}
+TButton::TButton(TForm& owner)
+    : TWinControl(owner.Site()), peer_(owner.Peer().CreateButton(*this)) {}
 
 void TButton::SetCaption(const std::string& caption) {
   peer_->SetText(caption);
@@ -24,7 +25,7 @@ bool TButton::KeyDown(widgetset::Key key, widgetset::Modifiers modifiers) {
     case Key::Down:
     case Key::Left:
     case Key::Up:
-      Owner().SelectNext(*this, key == Key::Right || key == Key::Down);
+      Site().SelectNext(*this, key == Key::Right || key == Key::Down);
       return true;
     default:
       return TWinControl::KeyDown(key, modifiers);

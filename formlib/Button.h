@@ -7,6 +7,8 @@
 
 #include "formlib/Control.h"
 
+class TForm;
+
 class TButton final : public TWinControl, private widgetset::ButtonEvents {
  public:
   explicit TButton(TForm& owner);

@@ -1,26 +1,24 @@
 // The common base of the window's controls.
 #include "formlib/Control.h"
 
-#include "formlib/Application.h"
 #include "formlib/ErrorGuard.h"
-#include "formlib/Form.h"
 #include "formlib/HSplitCursor.h"
 #include "formlib/Resolved.h"
 
-TControl::TControl(TForm& owner) : owner_(owner) {}
+TControl::TControl(TControlSite& site) : site_(site) {}
 
 TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   bounds_ = {left, top, width, height};
   Peer().SetBounds(bounds_);
-  owner_.UpdateScrollExtent();
+  site_.UpdateScrollExtent();
 }
 
 void TControl::SetVisible(bool visible) {
   visible_ = visible;
   Peer().SetVisible(visible);
-  owner_.UpdateScrollExtent();
+  site_.UpdateScrollExtent();
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -41,7 +39,7 @@ void TControl::SetFont(const TFont& font) {
 }
 
 void TControl::ShowColors() {
-  const widgetset::WidgetsetApplication& desktop = Application->Widgetset();
+  const widgetset::WidgetsetApplication& desktop = site_.Desktop();
   Peer().SetColors(Resolved(color_, desktop), Resolved(font_.Color, desktop));
 }
 
@@ -52,7 +50,9 @@ void TControl::SetCursor(TCursor cursor) {
 
 void TControl::SetAccessibleName(const std::string& name) { Peer().SetAccessibleName(name); }
 
-void TControl::Guarded(const std::function<void()>& handler) const { RunGuarded(&owner_, handler); }
+void TControl::Guarded(const std::function<void()>& handler) const {
+  RunGuarded(site_.ErrorSender(), handler);
+}
 
 void TControl::Dispatch(const TNotifyEvent& handler) {
   if (handler) {
@@ -60,20 +60,17 @@ void TControl::Dispatch(const TNotifyEvent& handler) {
   }
 }
 
-TWinControl::TWinControl(TForm& owner) : TControl(owner) {}
+TWinControl::TWinControl(TControlSite& site) : TControl(site) {}
 
 void TWinControl::SetFocus(widgetset::FocusReason reason) {
-  Owner().NoteFocusRequest(*this, reason);
+  Site().NoteFocusRequest(*this, reason);
   Peer().SetFocus(reason);
 }
 
 void TWinControl::FocusEntered(widgetset::FocusReason reported) noexcept {
   Guarded([&] {
-    const widgetset::FocusReason reason = Owner().FocusReasonOf(*this, reported);
-    // Also when the focus comes back to it: the user may have scrolled it away meanwhile.
-    Owner().ScrollInView(*this);
-    if (Owner().MakeActiveControl(*this)) {
-      Entered(reason);
+    if (const std::optional<widgetset::FocusReason> reason = Site().FocusArrived(*this, reported)) {
+      Entered(*reason);
     }
   });
 }
@@ -88,6 +85,6 @@ bool TWinControl::KeyDown(widgetset::Key key, widgetset::Modifiers modifiers) {
   if (key != widgetset::Key::Tab || modifiers.ctrl || modifiers.alt) {
     return false;
   }
-  Owner().SelectNext(*this, !modifiers.shift);
+  Site().SelectNext(*this, !modifiers.shift);
   return true;
 }

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "formlib/Graphics.h"
 #include "formlib/Widgetset.h"
 
-class TForm;
+class TWinControl;
 
 // The root of everything that can raise an event.
 class TObject {
@@ -20,13 +21,36 @@ class TObject {
 // An event handler: it receives the object that raised the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// What a control asks of the form it stands on; TForm implements it. The controls know their form
+// by it alone, so that the form's rules and the controls' stay apart.
+class TControlSite {
+ public:
+  // The form, as the sender of an error in one of its events.
+  virtual TObject* ErrorSender() = 0;
+  // The window system, for the control's colours.
+  virtual const widgetset::WidgetsetApplication& Desktop() const = 0;
+  // A control was moved, resized, shown or hidden: the scroll range follows.
+  virtual void UpdateScrollExtent() = 0;
+  // The form library gives control the focus for reason.
+  virtual void NoteFocusRequest(const TWinControl& control, widgetset::FocusReason reason) = 0;
+  // The focus entered control, which the widgetset reported as reported: the form scrolls it into
+  // view and makes it its active control. The reason the focus entered it for, or nothing when it
+  // already was the active control (the focus came back to it with its window).
+  virtual std::optional<widgetset::FocusReason> FocusArrived(TWinControl& control,
+                                                             widgetset::FocusReason reported) = 0;
+  // Moves the focus from control through the tab cycle.
+  virtual void SelectNext(const TWinControl& control, bool forward) = 0;
+
+ protected:
+  ~TControlSite() = default;
+};
+
 class TControl : public TObject {
  public:
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
   ~TControl() override;
 
-  TForm& Owner() const { return owner_; }
   // The widgetset's native control; for the form library and the widgetsets' tests.
   virtual widgetset::ControlPeer& Peer() const = 0;
 
@@ -55,7 +79,9 @@ class TControl : public TObject {
   void SetAccessibleName(const std::string& name);
 
  protected:
-  explicit TControl(TForm& owner);
+  explicit TControl(TControlSite& site);
+
+  TControlSite& Site() const { return site_; }
 
   // The font has changed: a control whose size follows its font adjusts it here.
   virtual void FontChanged() {}
@@ -69,7 +95,7 @@ class TControl : public TObject {
  private:
   // The control's colour and its font's, resolved, on the peer.
   void ShowColors();
-  TForm& owner_;
+  TControlSite& site_;
   TRect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
@@ -91,9 +117,11 @@ class TWinControl : public TControl, protected virtual widgetset::FocusableEvent
   bool CanFocus() const { return Visible() && Enabled(); }
   // Gives the control the focus, as the form library does when it moves the focus.
   void SetFocus(widgetset::FocusReason reason);
+  // The control has become, or stopped being, its form's active control: for the form.
+  virtual void ActiveChanged(bool /*active*/) {}
 
  protected:
-  explicit TWinControl(TForm& owner);
+  explicit TWinControl(TControlSite& site);
 
   // The focus entered the control from elsewhere (or as its window first opened) for reason.
   virtual void Entered(widgetset::FocusReason /*reason*/) {}
@@ -107,10 +135,6 @@ class TWinControl : public TControl, protected virtual widgetset::FocusableEvent
   // with its window). The reason is the one SetFocus gave, when the focus comes from it.
   void FocusEntered(widgetset::FocusReason reported) noexcept final;
   bool KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) noexcept final;
-
-  friend class TForm;
-  // The control has become, or stopped being, the form's active control.
-  virtual void ActiveChanged(bool /*active*/) {}
 
   int tabOrder_ = 0;
 };

@@ -13,7 +13,7 @@ constexpr int kBorderAllowance = 8;
 
 }  // namespace
 
-TEdit::TEdit(TForm& owner) : TWinControl(owner), peer_(owner.Peer().CreateEdit(*this)) {}
+TEdit::TEdit(TForm& owner) : TWinControl(owner.Site()), peer_(owner.Peer().CreateEdit(*this)) {}
 
 std::string TEdit::Text() const { return peer_->Text(); }
 

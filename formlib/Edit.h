@@ -8,6 +8,8 @@
 
 #include "formlib/Control.h"
 
+class TForm;
+
 class TEdit final : public TWinControl, private widgetset::EditEvents {
  public:
   explicit TEdit(TForm& owner);

@@ -130,14 +130,21 @@ void TForm::NoteFocusRequest(const TWinControl& control, widgetset::FocusReason 
   focusRequest_ = FocusRequest{&control, reason};
 }
 
-widgetset::FocusReason TForm::FocusReasonOf(const TWinControl& control,
-                                            widgetset::FocusReason reported) {
+std::optional<widgetset::FocusReason> TForm::FocusArrived(TWinControl& control,
+                                                          widgetset::FocusReason reported) {
   const std::optional<FocusRequest> request = std::exchange(focusRequest_, std::nullopt);
+  // Also when the focus comes back to it: the user may have scrolled it away meanwhile.
+  ScrollInView(control);
+  if (!MakeActiveControl(control)) {
+    return std::nullopt;
+  }
   if (request && request->control == &control && reported != widgetset::FocusReason::Mouse) {
     return request->reason;
   }
   return reported;
 }
+
+const widgetset::WidgetsetApplication& TForm::Desktop() const { return Application->Widgetset(); }
 
 std::vector<TWinControl*> TForm::TabCycle() const {
   std::vector<TWinControl*> cycle;

@@ -3,7 +3,7 @@
 
 #include "formlib/Form.h"
 
-TLabel::TLabel(TForm& owner) : TControl(owner), peer_(owner.Peer().CreateLabel()) {
+TLabel::TLabel(TForm& owner) : TControl(owner.Site()), peer_(owner.Peer().CreateLabel()) {
   // A label lies beneath every edit field and button, which may cover its ends.
   peer_->SendToBack();
 }

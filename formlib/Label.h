@@ -6,6 +6,7 @@
 
 #include "formlib/Control.h"
 
+class TForm;
 class TWinControl;
 
 class TLabel final : public TControl {
