@@ -17,6 +17,7 @@
 #include "formlib/Application.h"
 #include "formlib/qt/QtCapabilities.h"
 #include "tests/contract/ContractFixture.h"
+#include "tests/support/QtActivation.h"
 #include "tests/support/QtHandles.h"
 
 namespace contract {
@@ -123,6 +124,8 @@ class QtDriver final : public Driver {
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
   }
+
+  void SwitchAwayAndBack() override { SwitchAwayAndBackTo(*QtWindow(*Form1)); }
 
   void PlaceCaret(const std::string& edit, int position) override {
     LineEdit(edit).setCursorPosition(position);

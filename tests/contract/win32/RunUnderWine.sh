@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the contract suite under wine in the X server that xvfb-run gives it: every case on a
-# screen of 96 pixels per inch, then the scaling cases again at 120 and 144, since wine reads the
-# screen's density once as a program starts.
+# screen of 96 pixels per inch, then the scaling cases again at 120, 144 and 192, since wine reads
+# the screen's density once as a program starts.
 # Usage: RunUnderWine.sh SUITE_EXE WINE_PREFIX
 set -euo pipefail
 suite=$1
@@ -27,7 +27,7 @@ timeout 30 "$wine" reg add 'HKCU\Software\Wine\AppDefaults\'"$(basename "$suite"
   /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 
 status=0
-for pixels_per_inch in 96 120 144; do
+for pixels_per_inch in 96 120 144 192; do
   set_pixels_per_inch "$pixels_per_inch"
   filter='*'
   [[ $pixels_per_inch == 96 ]] || filter="*ScreenDensity*At$pixels_per_inch"
