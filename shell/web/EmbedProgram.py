@@ -2,15 +2,16 @@
 """Makes the linked page self-contained: emcc's script goes inline in place of the tag that loads
 it, and the WebAssembly module goes into the page's loader gzip-compressed and in base64, less
 than half the size of the module in base64 alone; the two files beside the page are removed. The
-exact count's worker script and its module go in gzip-compressed too, written in base 85, which is
-smaller than base64, as data that the page reads only when it needs them.
-Usage: EmbedProgram.py PAGE EXACT_WORKER_SCRIPT EXACT_WORKER_MODULE"""
+exact count's page script, its worker script and its module go in gzip-compressed too, written in
+base 85, which is smaller than base64, as data that the page reads only when it needs them.
+Usage: EmbedProgram.py PAGE EXACT_PAGE_SCRIPT EXACT_WORKER_SCRIPT EXACT_WORKER_MODULE"""
 import base64
 import gzip
 import os
 import sys
 
 MODULE_PLACEHOLDER = "@PROGRAM_MODULE@"
+EXACT_PAGE_PLACEHOLDER = "@EXACT_PAGE@"
 WORKER_PLACEHOLDER = "@EXACT_WORKER@"
 WORKER_MODULE_PLACEHOLDER = "@EXACT_MODULE@"
 
@@ -47,7 +48,7 @@ def base85(data):
     return "%d:%s" % (len(data), "".join(words))
 
 
-def main(page, worker_script_path, worker_module_path):
+def main(page, exact_page_script_path, worker_script_path, worker_module_path):
     folder, name = os.path.split(page)
     stem = os.path.splitext(name)[0]
     script_path = os.path.join(folder, stem + ".js")
@@ -56,12 +57,14 @@ def main(page, worker_script_path, worker_module_path):
         html = f.read()
     script = read_script(script_path)
     tag = '<script async type="text/javascript" src="%s.js"></script>' % stem
-    placeholders = (MODULE_PLACEHOLDER, WORKER_PLACEHOLDER, WORKER_MODULE_PLACEHOLDER)
+    placeholders = (MODULE_PLACEHOLDER, EXACT_PAGE_PLACEHOLDER, WORKER_PLACEHOLDER,
+                    WORKER_MODULE_PLACEHOLDER)
     if html.count(tag) != 1 or any(html.count(name) != 1 for name in placeholders):
         sys.exit("%s: expected one script tag %s and one each of %s" % (page, tag, placeholders))
     html = (html.replace(tag, "<script>\n" + script + "\n</script>")
                 .replace(MODULE_PLACEHOLDER,
                          base64.b64encode(compressed(module_path)).decode("ascii"))
+                .replace(EXACT_PAGE_PLACEHOLDER, base85(compressed(exact_page_script_path)))
                 .replace(WORKER_PLACEHOLDER, base85(compressed(worker_script_path)))
                 .replace(WORKER_MODULE_PLACEHOLDER, base85(compressed(worker_module_path))))
     with open(page, "w", encoding="utf-8") as f:

@@ -97,7 +97,7 @@ class ExactCount(unittest.TestCase):
     def test_nothing_is_prepared_while_the_disclosure_is_closed(self):
         self.page.count("40", "40")
         self.assertEqual(self.page.result(), "Numero troppo grande")
-        self.assertTrue(self.page.script("return exactCount.module === null"))
+        self.assertTrue(self.page.script("return exactCount.start === null"))
         # Opened afterwards, it counts the window's last count.
         self.open_disclosure()
         self.assertEqual(self.shown()[0], FORTY_FACTORIAL)
