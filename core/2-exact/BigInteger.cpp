@@ -161,8 +161,14 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
     divide_qr(x, divisor_, quotient, remainder);
     return;
   }
-  quotient = Multiply(x >> (bits_ - 1), reciprocal_) >> (bits_ + 1);
-  remainder = x - Multiply(quotient, divisor_);
+  if (Bits(x) <= bits_ + 3) {
+    // A quotient below 16, as for a sibling in a tree of products: a few subtractions.
+    quotient = 0;
+    remainder = x;
+  } else {
+    quotient = Multiply(x >> (bits_ - 1), reciprocal_) >> (bits_ + 1);
+    remainder = x - Multiply(quotient, divisor_);
+  }
   while (remainder < 0) {
     remainder += divisor_;
     --quotient;

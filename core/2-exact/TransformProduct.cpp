@@ -42,6 +42,16 @@ std::vector<Word> LevelRoots(const MontgomeryField& field, Word root, std::size_
   return roots;
 }
 
+// The same for the inverse root: w^-j = -w^(h-j), as w^h = -1.
+std::vector<Word> InverseLevelRoots(const MontgomeryField& field, const std::vector<Word>& roots) {
+  std::vector<Word> inverse(roots.size());
+  for (std::size_t h = 1; h < roots.size(); h *= 2) {
+    inverse[h] = field.One();
+    for (std::size_t j = 1; j < h; ++j) inverse[h + j] = field.Negate(roots[2 * h - j]);
+  }
+  return inverse;
+}
+
 // Decimation in frequency: natural order in, bit-reversed out.
 void Forward(const MontgomeryField& field, const std::vector<Word>& roots, Word* values,
              std::size_t length) {
@@ -96,7 +106,7 @@ void Convolution(const TransformPrime& transformPrime, const Word* a, std::size_
   }
   const Word* other = square ? fa.data() : fb.data();
   for (std::size_t i = 0; i < length; ++i) fa[i] = field.Multiply(fa[i], other[i]);
-  Inverse(field, LevelRoots(field, field.Inverse(root), length), fa.data(), length);
+  Inverse(field, InverseLevelRoots(field, roots), fa.data(), length);
   const Word scale = field.Inverse(field.FromInteger(static_cast<Word>(length)));
   for (std::size_t i = 0; i < length; ++i) {
     result[i] = field.ToInteger(field.Multiply(fa[i], scale));
