@@ -7,10 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/2-exact/TransformProduct.h"
+
 namespace exact {
 namespace {
 
 #ifndef EXACT_BIG_INTEGER_GMP
+// Below this many words (64 Kibit) in the shorter factor, cpp_int's own product is the faster.
+constexpr std::size_t kTransformWords = 65536 / kWordBits;
+
 // The product of the integers in [low, high), halved so that the factors stay of like size.
 BigInteger Product(std::uint32_t low, std::uint32_t high) {
   if (high - low <= 16) {
@@ -19,7 +24,7 @@ BigInteger Product(std::uint32_t low, std::uint32_t high) {
     return product;
   }
   const std::uint32_t middle = low + (high - low) / 2;
-  return Product(low, middle) * Product(middle, high);
+  return Multiply(Product(low, middle), Product(middle, high));
 }
 
 // cpp_int writes its digits by dividing by one word at a time, which takes a time that grows
@@ -49,28 +54,49 @@ constexpr unsigned kReciprocalBits = 2048;
 
 unsigned Bits(const BigInteger& x) { return x == 0 ? 0 : unsigned(msb(x)) + 1; }
 
-// floor(4^bits / d) for d of that many bits: the reciprocal of d's upper half, then one step
-// of Newton's iteration, y = x + x (4^bits - d x) / 4^bits, and the last units set right.
+// floor(4^bits / d) for d of that many bits, give or take a few units (Divide sets the last ones
+// right): the reciprocal h of d's upper half, x = h 2^shift, then one step of Newton's iteration,
+// y = x + x (4^bits - d x) / 4^bits. Only the upper bits of 4^bits - d x that reach y's units are
+// multiplied, so that the step costs about one product of the divisor's length.
 BigInteger Reciprocal(const BigInteger& d, unsigned bits) {
-  const BigInteger whole = BigInteger(1) << (2 * bits);
-  if (bits <= kReciprocalBits) return whole / d;
+  if (bits <= kReciprocalBits) return (BigInteger(1) << (2 * bits)) / d;
   const unsigned upper = bits / 2 + 2;
-  const BigInteger x = Reciprocal(d >> (bits - upper), upper) << (bits - upper);
-  BigInteger y = x + ((x * (whole - d * x)) >> (2 * bits));
-  BigInteger rest = whole - y * d;
-  while (rest < 0) {
-    --y;
-    rest += d;
-  }
-  while (rest >= d) {
-    ++y;
-    rest -= d;
-  }
-  return y;
+  const unsigned shift = bits - upper;
+  const BigInteger half = Reciprocal(d >> shift, upper);
+  // (4^bits - d x) / 2^shift, then x (4^bits - d x) / 4^bits = h error / 4^upper.
+  const BigInteger error = (BigInteger(1) << (2 * bits - shift)) - Multiply(d, half);
+  const unsigned dropped = upper - 4;
+  const BigInteger step = Multiply(half, abs(error) >> dropped) >> (2 * upper - dropped);
+  const BigInteger x = half << shift;
+  return error < 0 ? BigInteger(x - step) : BigInteger(x + step);
 }
 #endif
 
 }  // namespace
+
+BigInteger Multiply(const BigInteger& a, const BigInteger& b) {
+#ifdef EXACT_BIG_INTEGER_GMP
+  return a * b;
+#else
+  // The same type where cpp_int is the build's (Windows, WebAssembly); of the same size elsewhere.
+  using Limb = boost::multiprecision::limb_type;
+  static_assert(sizeof(Limb) == sizeof(Word));
+  const auto& x = a.backend();
+  const auto& y = b.backend();
+  if (std::min(x.size(), y.size()) < kTransformWords || !FitsTransforms(x.size(), y.size())) {
+    return a * b;
+  }
+  BigInteger product;
+  auto& words = product.backend();
+  words.resize(x.size() + y.size(), x.size() + y.size());
+  MultiplyByTransforms(reinterpret_cast<const Word*>(x.limbs()), x.size(),
+                       reinterpret_cast<const Word*>(y.limbs()), y.size(),
+                       reinterpret_cast<Word*>(words.limbs()));
+  words.normalize();
+  if ((a < 0) != (b < 0)) words.negate();
+  return product;
+#endif
+}
 
 BigInteger Factorial(std::uint32_t m) {
 #ifdef EXACT_BIG_INTEGER_GMP
@@ -101,11 +127,11 @@ std::string ToDecimal(const BigInteger& x) {
   BigInteger power = boost::multiprecision::pow(BigInteger(10), kLeafDigits);
   if (x < power) return x.str();
   std::vector<Divisor> powers;
-  for (; power <= x; power *= power) powers.emplace_back(power);
+  for (; power <= x; power = Multiply(power, power)) powers.emplace_back(power);
   powers.emplace_back(power);
   // Only the last whose square exceeds x is needed above the others.
   while (powers.size() > 1 &&
-         powers[powers.size() - 2].Value() * powers[powers.size() - 2].Value() > x) {
+         Multiply(powers[powers.size() - 2].Value(), powers[powers.size() - 2].Value()) > x) {
     powers.pop_back();
   }
   std::string text;
@@ -128,14 +154,25 @@ Divisor::Divisor(BigInteger divisor) : divisor_(std::move(divisor)), bits_(Bits(
 }
 
 // Barrett: for x below 4^bits, q = ((x >> (bits - 1)) R) >> (bits + 1) falls short of the
-// quotient by at most 2.
+// quotient by at most 2 with R = floor(4^bits / d), by a few more either way with R's last units
+// off.
 void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& remainder) const {
   if (reciprocal_ == 0 || Bits(x) > 2 * bits_) {
     divide_qr(x, divisor_, quotient, remainder);
     return;
   }
-  quotient = ((x >> (bits_ - 1)) * reciprocal_) >> (bits_ + 1);
-  remainder = x - quotient * divisor_;
+  if (Bits(x) <= bits_ + 3) {
+    // A quotient below 16, as for a sibling in a tree of products: a few subtractions.
+    quotient = 0;
+    remainder = x;
+  } else {
+    quotient = Multiply(x >> (bits_ - 1), reciprocal_) >> (bits_ + 1);
+    remainder = x - Multiply(quotient, divisor_);
+  }
+  while (remainder < 0) {
+    remainder += divisor_;
+    --quotient;
+  }
   while (remainder >= divisor_) {
     remainder -= divisor_;
     ++quotient;

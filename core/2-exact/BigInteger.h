@@ -9,6 +9,12 @@
 #ifdef EXACT_BIG_INTEGER_GMP
 #include <boost/multiprecision/gmp.hpp>
 #else
+#include <boost/config.hpp>
+#ifdef __EMSCRIPTEN__
+// WebAssembly multiplies 64-bit words into 128 bits in software, and cpp_int takes 64-bit limbs
+// wherever the compiler has a 128-bit type: 32-bit limbs, multiplied by the machine, are faster.
+#undef BOOST_HAS_INT128
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
 #endif
 
@@ -20,6 +26,9 @@ using BigInteger = boost::multiprecision::mpz_int;
 using BigInteger = boost::multiprecision::cpp_int;
 #endif
 
+// a · b: on cpp_int, long ones by our transforms (TransformProduct.h), faster there than
+// cpp_int's Karatsuba there.
+BigInteger Multiply(const BigInteger& a, const BigInteger& b);
 BigInteger Factorial(std::uint32_t m);
 // x >= 0 in plain decimal digits.
 std::string ToDecimal(const BigInteger& x);
@@ -29,8 +38,7 @@ double SecondsForBigWork(double bits);
 
 // A divisor for many divisions. GMP divides fast by itself; cpp_int's own division takes a time
 // that grows with the square of the length, so there a long divisor keeps its reciprocal and a
-// division is two multiplications (Barrett's reduction), which cpp_int does by Karatsuba's
-// method.
+// division is two multiplications (Barrett's reduction), by Multiply.
 class Divisor {
  public:
   explicit Divisor(BigInteger divisor);

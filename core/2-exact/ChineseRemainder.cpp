@@ -26,7 +26,8 @@ std::vector<Level> ProductTree(Level blocks) {
   while (levels.back().size() > 1) {
     const Level& below = levels.back();
     Level above((below.size() + 1) / 2);
-    for (std::size_t i = 0; i + 1 < below.size(); i += 2) above[i / 2] = below[i] * below[i + 1];
+    for (std::size_t i = 0; i + 1 < below.size(); i += 2)
+      above[i / 2] = Multiply(below[i], below[i + 1]);
     if (below.size() % 2 == 1) above.back() = below.back();
     levels.push_back(std::move(above));
   }
@@ -47,8 +48,8 @@ Level CofactorsOfLeaves(const std::vector<Level>& tree) {
         continue;
       }
       const Divisor divisor(below[i]);
-      next[i] = divisor.Remainder(divisor.Remainder(cofactors[i / 2]) *
-                                  divisor.Remainder(below[sibling]));
+      next[i] = divisor.Remainder(
+          Multiply(divisor.Remainder(cofactors[i / 2]), divisor.Remainder(below[sibling])));
     }
     cofactors = std::move(next);
   }
@@ -126,7 +127,7 @@ BigInteger FromResidues(const std::vector<Word>& numerators, const std::vector<W
     const Level& level = tree[k];
     Level above((sums.size() + 1) / 2);
     for (std::size_t i = 0; i + 1 < sums.size(); i += 2) {
-      above[i / 2] = sums[i] * level[i + 1] + sums[i + 1] * level[i];
+      above[i / 2] = Multiply(sums[i], level[i + 1]) + Multiply(sums[i + 1], level[i]);
     }
     if (sums.size() % 2 == 1) above.back() = std::move(sums.back());
     sums = std::move(above);

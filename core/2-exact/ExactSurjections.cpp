@@ -41,7 +41,7 @@ BigInteger SurjectionsByResidues(std::uint32_t n, std::uint32_t m, const Progres
     }
   };
   const Residues residues = StirlingResidues(n, m, primes, primesDone);
-  return FromResidues(residues.numerators, residues.denominators, primes) * Factorial(m);
+  return Multiply(FromResidues(residues.numerators, residues.denominators, primes), Factorial(m));
 }
 
 }  // namespace

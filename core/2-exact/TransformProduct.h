@@ -1,0 +1,18 @@
+// Products of long numbers by number-theoretic transforms: the convolution of their words modulo
+// three primes of the word's size, put back together by the Chinese remainders. It takes a time
+// that grows as n log n where cpp_int's Karatsuba grows as n^1.58.
+#pragma once
+
+#include <cstddef>
+
+#include "core/2-exact/ModularArithmetic.h"
+
+namespace exact {
+
+// Whether MultiplyByTransforms takes numbers of this many words (up to 2^24 of them, together).
+bool FitsTransforms(std::size_t aWords, std::size_t bWords);
+// product[0, aWords + bWords) = a · b, the words low first.
+void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
+                          Word* product);
+
+}  // namespace exact
