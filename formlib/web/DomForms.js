@@ -13,7 +13,10 @@ mergeInto(LibraryManager.library, {
       if (FLForms.listening) return;
       FLForms.listening = true;
       document.addEventListener('keydown', function(event) {
-        if (event.key !== 'Tab' || event.defaultPrevented || event.ctrlKey || event.altKey) return;
+        if (FL.keyName(event) !== 'Tab' || event.defaultPrevented || event.ctrlKey ||
+            event.altKey) {
+          return;
+        }
         var form = FLForms.activeForm();
         if (!form) return;
         event.preventDefault();
