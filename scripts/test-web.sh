@@ -26,4 +26,4 @@ ctest --test-dir build-web --no-tests=error --output-on-failure -j"$jobs"
 
 quietly emcmake cmake -S . -B build-web-contract "${options[@]}" -DSURIETTIVE_WASM_EXCEPTIONS=OFF
 quietly cmake --build build-web-contract -j"$jobs" --target contract-web-suite
-ctest --test-dir build-web-contract --no-tests=error --output-on-failure -R '^contract-web$'
+ctest --test-dir build-web-contract --no-tests=error --output-on-failure -j"$jobs" -R '^contract-web'

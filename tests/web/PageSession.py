@@ -1,9 +1,12 @@
-"""The page in headless Chromium through W3C WebDriver, served from 127.0.0.1 or opened from
-file://, and read and driven as a person meets it: by labels, roles and keys."""
+"""The page in a browser, served from 127.0.0.1 or opened from file://, and read and driven as a
+person meets it: by labels, roles and keys. PageBrowser is what the tests use of a browser;
+Browser is headless Chromium through W3C WebDriver, and start_browser() the engine that
+SURIETTIVE_ENGINE names (chromium, firefox or webkit; BrowserEngines.py has the other two)."""
 import functools
 import http.server
 import os
 import threading
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
@@ -41,33 +44,50 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class Browser:
-    """One headless Chromium for a group of cases, with the page's language and a viewport."""
+class PageBrowser:
+    """One browser for a group of cases. Each engine gives its driver (Selenium's WebDriver or one
+    that answers as it does), its viewport and screens, the clipboard and the console."""
 
-    def __init__(self, language="en-US", width=1024, height=768):
-        self.driver = webdriver.Chrome(options=self.options(language))
-        self.set_viewport(width, height)
-
-    def options(self, language):
-        options = Options()
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                         "--disable-dev-shm-usage", "--accept-lang=" + language):
-            options.add_argument(argument)
-        options.add_experimental_option("prefs", {"intl.accept_languages": language})
-        return options
+    name = None
+    # The narrowest viewport the engine shows, and whether it emulates a touch screen.
+    narrowest = 0
+    touches = False
+    # Whether the console's errors can be read.
+    reads_errors = True
 
     def set_viewport(self, width, height):
-        # --window-size is unreliable in the new headless mode.
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        raise NotImplementedError
 
     def set_screen(self, screen):
-        """A phone, tablet or desktop screen as the browser emulates it, touch included."""
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": screen.width, "height": screen.height, "deviceScaleFactor": screen.scale,
-            "mobile": screen.mobile})
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
-            "enabled": screen.touch, "maxTouchPoints": 5 if screen.touch else 1})
+        """A phone, tablet or desktop screen as the browser emulates it."""
+        raise NotImplementedError
+
+    def shows(self, screen):
+        return screen.width >= self.narrowest
+
+    def errors(self):
+        """What the browser logged as an error since it was last asked."""
+        raise NotImplementedError
+
+    def set_clipboard(self, text):
+        """Puts the text on the clipboard, as another program's copy would."""
+        raise NotImplementedError
+
+    def tap(self, element):
+        """A finger's tap on the middle of the element, as a touch screen reports it."""
+        raise NotImplementedError
+
+    def set_offline(self, offline):
+        """The network as the browser sees it; without a way to turn it off, the tests take the
+        server away."""
+
+    def forget(self, origin):
+        """Clears what the origin stored; every site of the tests has an origin of its own."""
+
+    def require(self, what, why):
+        """Skips the case where the engine lacks what it needs."""
+        if not what:
+            raise unittest.SkipTest("%s: %s" % (self.name, why))
 
     def close(self):
         self.driver.quit()
@@ -85,9 +105,12 @@ class Browser:
     def script(self, source, *arguments):
         return self.driver.execute_script(source, *arguments)
 
-    def errors(self):
-        """What the browser logged as an error since it was last asked."""
-        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+    def async_script(self, source, *arguments):
+        return self.driver.execute_async_script(source, *arguments)
+
+    def next_frame(self):
+        """Waits until the browser has drawn twice: it reports a resize before its next frame."""
+        self.async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]));")
 
     # What a person sees and uses.
     def field(self, name):
@@ -137,14 +160,6 @@ class Browser:
         """Moves the mouse pointer over the middle of the element."""
         ActionChains(self.driver).move_to_element(element).perform()
 
-    def tap(self, element):
-        """A finger's tap on the middle of the element, as a touch screen reports it."""
-        x, y = self.script("const box = arguments[0].getBoundingClientRect();"
-                           "return [box.left + box.width / 2, box.top + box.height / 2];", element)
-        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
-            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                        {"type": kind, "touchPoints": points})
-
     def click_at(self, x, y):
         """Clicks the page at a point of the viewport."""
         actions = ActionBuilder(self.driver)
@@ -161,13 +176,15 @@ class Browser:
         else:
             self.keys(Keys.DELETE)
 
+    def chord(self, modifier, key):
+        """The key pressed with the modifier held."""
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
     def select_all(self):
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
-            Keys.CONTROL).perform()
+        self.chord(Keys.CONTROL, "a")
 
     def paste(self):
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(
-            Keys.CONTROL).perform()
+        self.chord(Keys.CONTROL, "v")
 
     def count(self, n, m):
         self.fill(N_FIELD, n)
@@ -191,6 +208,79 @@ class Browser:
     def dismiss_box(self, key=Keys.ENTER):
         self.keys(key)
         WebDriverWait(self.driver, TIMEOUT).until(lambda driver: self.box() is None)
+
+
+class Browser(PageBrowser):
+    """One headless Chromium, with the page's language and a viewport."""
+
+    name = "Chromium"
+    touches = True
+
+    def __init__(self, language="en-US", width=1024, height=768):
+        self.driver = webdriver.Chrome(options=self.options(language))
+        self.set_viewport(width, height)
+
+    def options(self, language):
+        options = Options()
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         "--disable-dev-shm-usage", "--accept-lang=" + language):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        return options
+
+    def set_viewport(self, width, height):
+        # --window-size is unreliable in the new headless mode.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def set_screen(self, screen):
+        """A phone, tablet or desktop screen as the browser emulates it, touch included."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": screen.width, "height": screen.height, "deviceScaleFactor": screen.scale,
+            "mobile": screen.mobile})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
+            "enabled": screen.touch, "maxTouchPoints": 5 if screen.touch else 1})
+
+    def errors(self):
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["level"] == "SEVERE"]
+
+    def set_clipboard(self, text):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.async_script("navigator.clipboard.writeText(arguments[0]).then(arguments[1]);", text)
+
+    def set_offline(self, offline):
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": offline, "latency": 0, "downloadThroughput": 0 if offline else -1,
+            "uploadThroughput": 0 if offline else -1})
+
+    def forget(self, origin):
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                    {"origin": origin, "storageTypes": "all"})
+
+    def tap(self, element):
+        x, y = self.script("const box = arguments[0].getBoundingClientRect();"
+                           "return [box.left + box.width / 2, box.top + box.height / 2];", element)
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+
+
+ENGINES = ("chromium", "firefox", "webkit")
+
+
+def engine():
+    """The engine that SURIETTIVE_ENGINE names, Chromium without it."""
+    return os.environ.get("SURIETTIVE_ENGINE", "chromium")
+
+
+def start_browser(language="en-US", width=1024, height=768):
+    """The browser of the engine that SURIETTIVE_ENGINE names."""
+    if engine() == "chromium":
+        return Browser(language, width, height)
+    import BrowserEngines  # noqa: PLC0415  (it builds on this module)
+    return BrowserEngines.BROWSERS[engine()](language, width, height)
 
 
 def page_path():
