@@ -399,12 +399,16 @@ class Keyboard(PageCase):
 class DecimalSeparator(PageCase):
     """The separator of the scientific form is the page's language's, read again as it changes."""
 
-    # The browser's language, the result of 20 onto 20.
+    # The browser's language, the result of 20 onto 20. A POSIX locale's name is no language tag,
+    # and has the "." of the C library's own locale.
     LANGUAGES = [
         ("it-IT", "2,43290200814015E18"),
         ("en-US", "2.43290200814015E18"),
         ("de-DE", "2,43290200814015E18"),
         ("ja-JP", "2.43290200814015E18"),
+        ("C", "2.43290200814015E18"),
+        ("C.UTF-8", "2.43290200814015E18"),
+        ("POSIX", "2.43290200814015E18"),
     ]
 
     def test_from_the_browsers_language(self):
@@ -415,6 +419,8 @@ class DecimalSeparator(PageCase):
                     page.open(self.url())
                     page.count("20", "20")
                     self.assertEqual(page.result(), expected)
+                    if page.reads_errors:
+                        self.assertEqual(page.errors(), [])
                 finally:
                     page.close()
 
