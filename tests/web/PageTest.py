@@ -546,6 +546,21 @@ DESKTOP = Screen("desktop 1280x800", 1280, 800, 1, False, False)
 ZOOMED = Screen("desktop 1280x800 at 200 %", 640, 400, 2, False, False)
 SCREENS = [PHONE, TALL_PHONE, LANDSCAPE, SHORT_LANDSCAPE, TABLET, DESKTOP, ZOOMED]
 WINDOW_SIZE = [492, 326]  # the form's outer size, in its own pixels
+CLIENT_SIZE = [490, 302]  # its client area's
+
+# Each control's box in the form's own pixels and its font's, whatever the form's scale; and the
+# client area's size.
+LAYOUT_IN_FORM = """
+const form = document.querySelector('[role=dialog]');
+const client = form.querySelector('.fl-client');
+const controls = {};
+for (const control of form.querySelectorAll('input, button, label')) {
+  controls[control.getAttribute('aria-label') || control.textContent] = [
+      control.offsetLeft, control.offsetTop, control.offsetWidth, control.offsetHeight,
+      parseFloat(getComputedStyle(control).fontSize)];
+}
+return {controls: controls, client: [client.clientWidth, client.clientHeight]};
+"""
 
 # Where the window, its controls, the message box and the credits stand in the viewport.
 GEOMETRY = """
@@ -626,6 +641,13 @@ class Screens(ScreenCase):
             with self.subTest(screen=screen.name):
                 self.open_on(screen)
                 seen = self.assert_window_whole(screen)
+                layout = self.browser.script(LAYOUT_IN_FORM)
+                self.assertEqual(layout["client"], CLIENT_SIZE)
+                for name, _, bounds, _, _, pixels, _, _ in CONTROLS:
+                    box = layout["controls"][name]
+                    self.assertEqual(box[4], pixels, name)
+                    for seen_length, stored in zip(box[:4], bounds):
+                        self.assertAlmostEqual(seen_length, stored, delta=1, msg=name)
                 self.assertGreaterEqual(seen["creditsPixels"], 12)
                 self.assertTrue(seen["creditsLandmark"], "credits outside a landmark")
                 self.assert_inside(seen["credits"], seen["viewport"], "credits")
