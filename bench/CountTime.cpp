@@ -1,6 +1,6 @@
-// count-time: how long one count takes on this build's Extended, timed in a plain loop that every
-// target runs, node included, where Google Benchmark is not built. Prints the microseconds of one
-// count at (N, M).
+// bench-count-time: how long one count takes on this build's Extended, timed in a plain loop that
+// every target runs, node included, where Google Benchmark is not built. Prints the microseconds of
+// one count at (N, M).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -43,7 +43,7 @@ double SecondsPerCount(std::int32_t N, std::int32_t M) {
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {
-    std::fputs("Usage: count-time N M\n", stderr);
+    std::fputs("Usage: bench-count-time N M\n", stderr);
     return 2;
   }
   const auto N = static_cast<std::int32_t>(std::strtol(argv[1], nullptr, 10));

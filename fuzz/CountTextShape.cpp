@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/1-extended/ExtendedFormat.h"
+
 namespace fuzz {
 
 namespace {
@@ -25,7 +27,7 @@ constexpr long double kRelativeTolerance = 5.01e-15L;
 long double ApproximateMagnitude(Extended x) {
   const int field = x.ExponentField();
   return std::ldexp(static_cast<long double>(x.Significand()),
-                    (field == 0 ? 1 : field) - 16383 - 63);
+                    (field == 0 ? 1 : field) - ExtendedFormat::kBias - 63);
 }
 
 bool AllDigits(std::string_view text) {
@@ -68,8 +70,8 @@ std::string ScientificProblem(long double magnitude, std::string_view number, ch
 }  // namespace
 
 std::string CountTextProblem(Extended x, const std::string& text, char decimalSymbol) {
-  const bool special = x.ExponentField() == 0x7FFF;
-  const bool infinite = special && x.Significand() == 0x8000000000000000ull;
+  const bool special = x.ExponentField() == ExtendedFormat::kSpecialField;
+  const bool infinite = special && x.Significand() == ExtendedFormat::kIntegerBit;
   if (infinite) return text == "INF" ? "" : "an infinity must read INF";
   if (special) return text == "NAN" ? "" : "a NaN must read NAN";
   if (text.empty() || text.size() > kLongestText) return "length not 1 to 22";

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/1-extended/ExtendedFormat.h"
 #include "core/3-text/CountToText.h"
 #include "core/3-text/DecimalSymbol.h"
 #include "fuzz/CountTextShape.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr std::size_t kPatternBytes = 10;
-constexpr std::uint64_t kIntegerBit = 0x8000000000000000ull;
 
 // The first ten bytes are the 80-bit pattern as x86 keeps it (little-endian significand, then
 // sign and exponent), made canonical: the integer bit is set exactly when the exponent field is
@@ -24,9 +24,10 @@ Extended ValueFrom(const std::uint8_t* data, std::size_t size) {
   std::uint64_t significand = 0;
   for (std::size_t k = 8; k-- > 0;) significand = significand << 8 | bytes[k];
   const auto signAndExponent = static_cast<std::uint16_t>(bytes[8] | bytes[9] << 8);
-  const auto exponentField = static_cast<std::uint16_t>(signAndExponent & 0x7FFFu);
+  const std::uint16_t exponentField = ExtendedFormat::ExponentFieldOf(signAndExponent);
+  constexpr std::uint64_t kIntegerBit = ExtendedFormat::kIntegerBit;
   significand = exponentField == 0 ? significand & ~kIntegerBit : significand | kIntegerBit;
-  return Extended::FromFields((signAndExponent & 0x8000u) != 0, exponentField, significand);
+  return Extended::FromFields(ExtendedFormat::SignOf(signAndExponent), exponentField, significand);
 }
 
 std::string Describe(const DecimalForm& form) {

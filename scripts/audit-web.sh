@@ -6,12 +6,10 @@
 # pins, installed into scripts/lighthouse/node_modules on the first run.
 # Usage: scripts/audit-web.sh [RUNS]   (run scripts/install-deps.sh --tests first)
 set -euo pipefail
-project=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 cd "$project"
 runs=${1:-1}
 
-# emcc's own JavaScript steps need Debian's node modules (acorn).
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 work=$(mktemp -d)
 server=
 stop() {
@@ -19,12 +17,8 @@ stop() {
   rm -rf "$work"
 }
 trap stop EXIT
-if ! { emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=ON \
-         -DBUILD_TESTING=ON -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_WERROR=ON &&
-       cmake --build build-web --target suriettive-site -j2; } >"$work/build.log" 2>&1; then
-  cat "$work/build.log" >&2
-  exit 1
-fi
+configure_web build-web
+quietly cmake --build build-web --target suriettive-site -j2
 
 tools="$project/scripts/lighthouse"
 if [[ ! "$tools/node_modules/.package-lock.json" -nt "$tools/package-lock.json" ]]; then

@@ -8,24 +8,14 @@
 # A measurement, not a test: run it by hand on a quiet machine.
 # Usage: scripts/measure-web.sh [page [LOADS]]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
-# emcc's own JavaScript steps need Debian's node modules (acorn), which another node on PATH
-# does not find by itself.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+source "$(dirname "$0")/lib.sh"
+cd "$project"
 jobs=$(nproc)
 N=1
 M=16378
 
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-quietly() {
-  "$@" >"$log" 2>&1 || { cat "$log" >&2; return 1; }
-}
-
 if [ "${1:-}" = page ]; then
-  quietly emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=ON \
-    -DBUILD_TESTING=ON -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_WERROR=ON
+  configure_web build-web
   quietly cmake --build build-web -j"$jobs" --target suriettive
   page=build-web/suriettive.html
   echo "$page: $(stat -c %s "$page") bytes, gzip -9 $(gzip -9c "$page" | wc -c) bytes"
@@ -36,9 +26,10 @@ fi
 options=(-DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=OFF -DBUILD_TESTING=OFF
   -DSURIETTIVE_BENCHMARKS=ON)
 quietly cmake -S . -B build-web-bench-native "${options[@]}" -DSURIETTIVE_SOFT_EXTENDED=ON
-quietly cmake --build build-web-bench-native -j"$jobs" --target count-time
+quietly cmake --build build-web-bench-native -j"$jobs" --target bench-count-time
+use_emscripten
 quietly emcmake cmake -S . -B build-web-bench "${options[@]}"
-quietly cmake --build build-web-bench -j"$jobs" --target count-time
+quietly cmake --build build-web-bench -j"$jobs" --target bench-count-time
 
 # Each program prints its best round in microseconds; the two take turns three times, and the
 # best of each is kept, so that a busy moment of the machine falls on both alike.
@@ -46,9 +37,9 @@ best() { printf '%s\n' "$1" "$2" | sort -g | head -n1; }
 native=inf
 web=inf
 for _ in 1 2 3; do
-  run=$(build-web-bench-native/bench/count-time "$N" "$M")
+  run=$(build-web-bench-native/bench/bench-count-time "$N" "$M")
   native=$(best "$native" "$run")
-  run=$(node build-web-bench/bench/count-time.js "$N" "$M")
+  run=$(node build-web-bench/bench/bench-count-time.js "$N" "$M")
   web=$(best "$web" "$run")
 done
 echo "The count at (N, M) = ($N, $M) on the software Extended, in microseconds:"

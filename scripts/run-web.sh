@@ -6,20 +6,12 @@
 # needs https, or localhost).
 # Usage: scripts/run-web.sh [PORT]   (run scripts/install-deps.sh --tests first)
 set -euo pipefail
-project=$(cd "$(dirname "$0")/.." && pwd)
-port=${1:-8000}
+source "$(dirname "$0")/lib.sh"
 cd "$project"
+port=${1:-8000}
 
-# emcc's own JavaScript steps need Debian's node modules (acorn).
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-if ! { emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=ON \
-         -DBUILD_TESTING=ON -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_WERROR=ON &&
-       cmake --build build-web --target suriettive-site -j2; } >"$log" 2>&1; then
-  cat "$log" >&2
-  exit 1
-fi
+configure_web build-web
+quietly cmake --build build-web --target suriettive-site -j2
 
 site="$project/build-web/site"
 echo "The page: $project/build-web/suriettive.html; the site: $site"

@@ -1,36 +1,28 @@
 #!/usr/bin/env bash
-# Renews the README's picture of the Windows installer: starts it under wine in Xvfb on an Italian
-# system, goes on from the welcome page to the licence page as a user would, and saves the window
-# with the title bar wine draws as Windows does.
+# Renews docs/windows.md's picture of the Windows installer: starts it under wine in Xvfb on an
+# Italian system, goes on from the welcome page to the licence page as a user would, and saves the
+# window with the title bar wine draws as Windows does.
 # Usage: scripts/screenshot-installer.sh [SETUP_EXE [OUTPUT]]
 #   (default build-windows-release/suriettive-<version>-setup.exe from scripts/package-windows.sh,
 #    docs/windows-installer-screenshot.png; needs scripts/install-deps.sh --tests)
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
-project=$(cd "$(dirname "$0")/.." && pwd)
 version=$(sed -n 's/^project(suriettive VERSION \([0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
 setup=$(realpath -m "${1:-$project/build-windows-release/suriettive-$version-setup.exe}")
 output=$(realpath -m "${2:-$project/docs/windows-installer-screenshot.png}")
 title="Installazione di Funzioni suriettive"
 
 if [[ -z "${SCREENSHOT_ON_XVFB:-}" ]]; then
-  if [[ ! -f "$setup" ]]; then
-    echo "No installer at $setup: make it first (scripts/package-windows.sh)." >&2
-    exit 1
-  fi
-  for tool in xvfb-run xdotool import localedef; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "$tool is missing: run scripts/install-deps.sh --tests as root." >&2
-      exit 1
-    fi
-  done
-  # 96 pixels per inch, the installer's own layout.
-  SCREENSHOT_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-    "$project/scripts/screenshot-installer.sh" "$setup" "$output"
+  require_file "$setup" installer "make it first (scripts/package-windows.sh)"
+  require_tools xvfb-run xdotool import localedef
 fi
+# 96 pixels per inch, the installer's own layout.
+rerun_on_xvfb "$setup" "$output"
 
 # shellcheck source=scripts/wine-env.sh
 source "$project/scripts/wine-env.sh"
+wine_env_start
 locales=$(mktemp -d)
 # Wine draws the window's frame itself, as Windows would, instead of leaving it to a window
 # manager; the test prefix is left as it was.

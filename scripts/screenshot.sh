@@ -3,8 +3,8 @@
 # counts 3 onto 2 as a user would, and saves the window with its title bar.
 # Usage: scripts/screenshot.sh [PROGRAM [OUTPUT]]  (default build/shell/suriettive, docs/screenshot.png)
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
-project=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath -m "${1:-$project/build/shell/suriettive}")
 output=$(realpath -m "${2:-$project/docs/screenshot.png}")
 title="FUNZIONI SURIETTIVE"
@@ -15,20 +15,11 @@ m_field=(240 136)
 count_button=(352 136)
 
 if [[ -z "${SCREENSHOT_ON_XVFB:-}" ]]; then
-  if [[ ! -x "$program" ]]; then
-    echo "No program at $program: build it first (cmake --build build)." >&2
-    exit 1
-  fi
-  for tool in xvfb-run openbox xprop xdotool import; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "$tool is missing: run scripts/install-deps.sh --tests as root." >&2
-      exit 1
-    fi
-  done
-  # 96 pixels per inch, so the window keeps its stored layout.
-  SCREENSHOT_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-    "$project/scripts/screenshot.sh" "$program" "$output"
+  require_file "$program" program "build it first (cmake --build build)"
+  require_tools xvfb-run openbox xprop xdotool import
 fi
+# 96 pixels per inch, so the window keeps its stored layout.
+rerun_on_xvfb "$program" "$output"
 
 pids=()
 stop_started() {

@@ -5,12 +5,14 @@
 # programs at another path gives the same files, and installs, runs and uninstalls that installer
 # under wine in each way. Needs scripts/install-deps.sh --tests.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
+cd "$project"
 
 jobs=$(nproc)
 version=$(sed -n 's/^project(suriettive VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 source scripts/wine-env.sh
+wine_env_start
 trap wine_env_stop EXIT
 
 cmake -S . -B build-windows --toolchain cmake/x86_64-w64-mingw32.cmake -DSURIETTIVE_WINDOW=ON \

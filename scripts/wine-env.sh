@@ -1,9 +1,11 @@
-# The wine environment in which the Windows programs and their tests run; source it:
-#   source scripts/wine-env.sh   # the prefix made once, a wineserver kept running
-#   ...                          # wine64 program.exe, ctest --test-dir build-windows
+# shellcheck shell=bash
+# The wine environment in which the Windows programs and their tests run, written once; source it:
+#   source scripts/wine-env.sh   # the environment, with the prefix build-windows/wine-prefix,
+#                                # apart from the user's ~/.wine (set WINEPREFIX after for another)
+#   wine_env_start               # the prefix made once, a wineserver kept running
+#   ...                          # "$WINE" program.exe, ctest --test-dir build-windows
 #   wine_env_stop                # ends that wineserver
-# The prefix lives in build-windows/wine-prefix, apart from the user's own ~/.wine. Needs
-# scripts/install-deps.sh --tests.
+# Needs scripts/install-deps.sh --tests.
 
 wine_env_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX=$wine_env_root/build-windows/wine-prefix
@@ -22,20 +24,26 @@ export LC_ALL=C.UTF-8
 export WINE=/usr/lib/wine/wine64
 export WINESERVER=/usr/lib/wine/wineserver64
 
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
+# Makes the prefix, unless it is there already.
+wine_env_make_prefix() {
+  [[ -f $WINEPREFIX/system.reg ]] && return
   mkdir -p "$WINEPREFIX"
-  "$WINE" wineboot -i
-  "$WINESERVER" -w
+  timeout 120 "$WINE" wineboot -i
+  timeout 60 "$WINESERVER" -w
   # Debian's wine does not find the fonts it ships ("MS Sans Serif", Tahoma) where it looks.
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-fi
+}
+
 # One server for every program started from here on, instead of one started (seconds each) and
-# ended per program; one that is running already serves as well (it exits with 2 then).
-"$WINESERVER" -p || [[ $? -eq 2 ]]
-# The prefix's services start with its first program and keep running with the server: started
+# ended per program; one that is running already serves as well (it exits with 2 then). The
+# prefix's services start with its first program and keep running with the server: started
 # here, they keep their seconds out of the first test.
-"$WINE" cmd /c exit
+wine_env_start() {
+  wine_env_make_prefix
+  "$WINESERVER" -p || [[ $? -eq 2 ]]
+  "$WINE" cmd /c exit
+}
 
 wine_env_stop() {
   "$WINESERVER" -k || true

@@ -1,8 +1,10 @@
-// The software Extended: the 80-bit format (sign, 15-bit exponent field with bias 16383, 64-bit
-// significand with its integer bit) computed with integers, so that every machine forms the
-// x87's bits. Each operation unpacks its operands, forms the exact result, or the result with
-// every bit below the 64th folded into a sticky bit, in 128 bits, and hands it to RoundPack,
-// the one routine that rounds to nearest-even, forms denormals and detects overflow.
+// The software Extended: the 80-bit format (ExtendedFormat.h) computed with integers, so that
+// every machine forms the x87's bits. Each operation unpacks its operands, forms the exact result,
+// or the result with every bit below the 64th folded into a sticky bit, in 128 bits, and hands it
+// to RoundPack, the one routine that rounds to nearest-even, forms denormals and detects overflow;
+// rounding to an integer goes through a sum, and so through RoundPack too. Two shortcuts skip it
+// where its answer is known: a product by a power of two that stays in the normal range is exact,
+// and a sum whose smaller term lies below a quarter of the larger one's last place is the larger.
 #pragma once
 
 #include <bit>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/1-extended/ExtendedFormat.h"
 #include "core/1-extended/InlineOnWasm.h"
 
 namespace soft_extended {
@@ -63,10 +66,12 @@ inline WideProduct MultiplyByHalves(std::uint64_t a, std::uint64_t b) {
           middle << 32 | (lowLow & kHalf)};
 }
 
+// GCC and Clang give every 64-bit target this type; __extension__ keeps -Wpedantic quiet.
+__extension__ typedef unsigned __int128 Wide;
+
 // a * b, exact. WebAssembly has no 64 x 64 -> 128-bit multiply, and its compilers call a general
 // 128 x 128-bit routine for one: the halves, inline, are quicker there. Every other machine
 // multiplies in one instruction.
-__extension__ typedef unsigned __int128 Wide;
 inline Wide Product(std::uint64_t a, std::uint64_t b) {
 #if defined(__wasm__)
   const WideProduct product = MultiplyByHalves(a, b);
@@ -122,7 +127,7 @@ inline std::uint64_t DivideShortByDigits(std::uint64_t x, bool below, std::uint6
 
 }  // namespace soft_extended
 
-class SoftExtended {
+class SoftExtended : ExtendedFormat {
  public:
   constexpr SoftExtended() = default;  // +0
   // Exact: every 64-bit integer fits the 64-bit significand.
@@ -142,15 +147,12 @@ class SoftExtended {
                                            std::uint64_t significand) {
     SoftExtended x;
     x.significand_ = significand;
-    x.signAndExponent_ =
-        static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | (exponentField & 0x7FFFu));
+    x.signAndExponent_ = SignAndExponent(negative, exponentField);
     return x;
   }
 
-  constexpr bool Negative() const { return (signAndExponent_ & 0x8000u) != 0; }
-  constexpr std::uint16_t ExponentField() const {
-    return static_cast<std::uint16_t>(signAndExponent_ & 0x7FFFu);
-  }
+  constexpr bool Negative() const { return SignOf(signAndExponent_); }
+  constexpr std::uint16_t ExponentField() const { return ExponentFieldOf(signAndExponent_); }
   constexpr std::uint64_t Significand() const { return significand_; }
 
   // Each rounded once by RoundPack; an overflow gives an infinity, as on the x87 with its
@@ -194,12 +196,8 @@ class SoftExtended {
   }
 
  private:
-  // GCC and Clang give every 64-bit target this type; __extension__ keeps -Wpedantic quiet.
-  __extension__ typedef unsigned __int128 Wide;
+  using Wide = soft_extended::Wide;
 
-  static constexpr std::int32_t kBias = 16383;
-  static constexpr std::uint16_t kSpecialField = 0x7FFF;
-  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
   static constexpr std::uint64_t kHalf = kIntegerBit;  // of the bits below the significand
   static constexpr std::uint64_t kQuietBit = kIntegerBit >> 1;
 
@@ -284,8 +282,8 @@ class SoftExtended {
   static SoftExtended Packed(bool negative, std::int32_t exponent, std::uint64_t significand) {
     SoftExtended x;
     x.significand_ = significand;
-    x.signAndExponent_ = static_cast<std::uint16_t>(static_cast<std::uint32_t>(negative) << 15 |
-                                                    static_cast<std::uint32_t>(exponent));
+    x.signAndExponent_ = static_cast<std::uint16_t>(
+        static_cast<std::uint32_t>(negative) * kSignBit | static_cast<std::uint32_t>(exponent));
     return x;
   }
 
@@ -511,25 +509,13 @@ class SoftExtended {
     return a.Negative() ? 0 <=> magnitudeOrder : magnitudeOrder <=> 0;
   }
 
+  // Through the sum's rounding, RoundPack: below 2^63, |x| + 2^63 lies where the last place is 1,
+  // so it rounds to a whole number, ties to even, and taking 2^63 away again is exact.
   static SoftExtended RoundedToInteger(SoftExtended x) {
-    const std::int32_t field = x.ExponentField();
-    if (field >= kBias + 63) return field == kSpecialField && x.IsNaN() ? PropagatedNaN(x, x) : x;
-    if (field < kBias - 1) return Zero(x.Negative());
-    if (field == kBias - 1) {  // from 1/2 to below 1: exactly 1/2 ties to the even 0
-      return x.significand_ == kIntegerBit ? Zero(x.Negative())
-                                           : FromFields(x.Negative(), kBias, kIntegerBit);
-    }
-    const int fractionBits = kBias + 63 - field;
-    const std::uint64_t unit = std::uint64_t{1} << fractionBits;
-    const std::uint64_t fraction = x.significand_ & (unit - 1);
-    std::uint64_t whole = x.significand_ - fraction;
-    const std::uint64_t half = unit >> 1;
-    if (fraction > half || (fraction == half && (whole & unit) != 0)) {
-      whole += unit;
-      if (whole == 0)
-        return FromFields(x.Negative(), static_cast<std::uint16_t>(field + 1), kIntegerBit);
-    }
-    return FromFields(x.Negative(), static_cast<std::uint16_t>(field), whole);
+    if (x.ExponentField() >= kBias + 63) return x.IsNaN() ? PropagatedNaN(x, x) : x;
+    const SoftExtended whole = Magnitude(x) + FromFields(false, kBias + 63, kIntegerBit) +
+                               FromFields(true, kBias + 63, kIntegerBit);
+    return FromFields(x.Negative(), whole.ExponentField(), whole.significand_);
   }
 
   std::uint64_t significand_ = 0;

@@ -12,7 +12,9 @@
 #include <compare>
 #include <cstdint>
 
-class X87Extended {
+#include "core/1-extended/ExtendedFormat.h"
+
+class X87Extended : ExtendedFormat {
  public:
   constexpr X87Extended() = default;  // +0
   // Exact: every 64-bit integer fits the 64-bit significand.
@@ -26,17 +28,14 @@ class X87Extended {
     for (std::size_t k = 0; k < kSignificandBytes; ++k) {
       bytes[k] = static_cast<unsigned char>(significand >> (8 * k));
     }
-    const auto signAndExponent =
-        static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | (exponentField & 0x7FFFu));
+    const std::uint16_t signAndExponent = SignAndExponent(negative, exponentField);
     bytes[kSignificandBytes] = static_cast<unsigned char>(signAndExponent);
     bytes[kSignificandBytes + 1] = static_cast<unsigned char>(signAndExponent >> 8);
     return Of(std::bit_cast<long double>(bytes));
   }
 
-  constexpr bool Negative() const { return (SignAndExponent() & 0x8000u) != 0; }
-  constexpr std::uint16_t ExponentField() const {
-    return static_cast<std::uint16_t>(SignAndExponent() & 0x7FFFu);
-  }
+  constexpr bool Negative() const { return SignOf(StoredSignAndExponent()); }
+  constexpr std::uint16_t ExponentField() const { return ExponentFieldOf(StoredSignAndExponent()); }
   constexpr std::uint64_t Significand() const {
     const Bytes bytes = std::bit_cast<Bytes>(value_);
     std::uint64_t significand = 0;
@@ -75,7 +74,7 @@ class X87Extended {
     return x;
   }
 
-  constexpr std::uint16_t SignAndExponent() const {
+  constexpr std::uint16_t StoredSignAndExponent() const {
     const Bytes bytes = std::bit_cast<Bytes>(value_);
     return static_cast<std::uint16_t>(bytes[kSignificandBytes] | bytes[kSignificandBytes + 1] << 8);
   }

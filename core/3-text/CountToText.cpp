@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/1-extended/ExtendedFormat.h"
 #include "core/3-text/DecimalSymbol.h"
 #include "core/3-text/PowersOfTen.h"
 
@@ -16,10 +17,6 @@ constexpr int kPrecision = 15;      // the most significant digits shown
 constexpr int kFractionDigits = 0;  // a count is shown as a whole number
 constexpr int kScaledDigits = 18;
 constexpr Extended kTenToTheScaledDigits(1000000000000000000);
-
-constexpr std::uint16_t kSpecialExponentField = 0x7FFF;
-constexpr std::int32_t kExponentBias = 16383;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
 DecimalForm Marker(DecimalForm::Kind kind) {
   DecimalForm form;
@@ -100,18 +97,18 @@ std::string ScientificText(const DecimalForm& shown) {
 DecimalForm EighteenDigits(Extended x) {
   const std::uint16_t exponentField = x.ExponentField();
   const std::uint64_t significand = x.Significand();
-  if (exponentField == kSpecialExponentField) {
-    return Marker(significand == kIntegerBit ? DecimalForm::Kind::Infinity
-                                             : DecimalForm::Kind::NaN);
+  if (exponentField == ExtendedFormat::kSpecialField) {
+    return Marker(significand == ExtendedFormat::kIntegerBit ? DecimalForm::Kind::Infinity
+                                                             : DecimalForm::Kind::NaN);
   }
   if (exponentField == 0) {
     return Zero();
   }
   // An unnormal: arithmetic never forms one, and the FPU refuses it as an operand.
-  if ((significand & kIntegerBit) == 0) {
+  if ((significand & ExtendedFormat::kIntegerBit) == 0) {
     return Marker(DecimalForm::Kind::NaN);
   }
-  const std::int32_t e = exponentField - kExponentBias;
+  const std::int32_t e = exponentField - ExtendedFormat::kBias;
   // log10(2) is about 19728 / 65536; the shift rounds towards minus infinity.
   std::int32_t exponent = ((e * 19728) >> 16) + 1;
   Extended r = RoundToInteger(ScaledByPowerOfTen(Magnitude(x), kScaledDigits - exponent));

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "formlib/Application.h"
 #include "shell/Startup.h"
@@ -21,6 +19,7 @@ void ContractTest::SetUp() {
     GTEST_SKIP() << "this process's screen has " << Application->PixelsPerInch()
                  << " pixels per inch; the case runs again on a screen of its own";
   }
+  BeforeShowing();
   user().Show();
 }
 
@@ -34,28 +33,6 @@ std::unique_ptr<TApplication> StartProgram(const char* programName) {
   SetUpApplication(*application, kExecutablePath);
   application->CreateForm(Form1);
   return application;
-}
-
-TControl& ControlNamed(std::string_view name) {
-  const std::pair<std::string_view, TControl*> controls[] = {
-      {"Label1", Form1->Label1},   {"Label4", Form1->Label4},   {"Label5", Form1->Label5},
-      {"Label2", Form1->Label2},   {"Label3", Form1->Label3},   {"Label6", Form1->Label6},
-      {"Edit1", Form1->Edit1},     {"Button1", Form1->Button1}, {"Edit2", Form1->Edit2},
-      {"Button2", Form1->Button2}, {"Edit3", Form1->Edit3}};
-  for (const auto& [controlName, control] : controls) {
-    if (controlName == name) return *control;
-  }
-  ADD_FAILURE() << "Form1 has no control " << name;
-  return *Form1->Edit1;
-}
-
-TEdit& EditNamed(std::string_view name) {
-  auto* edit = dynamic_cast<TEdit*>(&ControlNamed(name));
-  if (edit == nullptr) {
-    ADD_FAILURE() << name << " is not an edit field";
-    return *Form1->Edit1;
-  }
-  return *edit;
 }
 
 void FocusOn(std::string_view name, widgetset::FocusReason reason) {

@@ -12,6 +12,7 @@
 #include "Cel_Farh.h"
 #include "formlib/Application.h"
 #include "tests/contract/Driver.h"
+#include "tests/support/Form1Controls.h"
 
 namespace contract {
 
@@ -24,6 +25,8 @@ class ContractTest : public testing::Test {
   Driver& user() { return *driver_; }
   // The screen's density for the case.
   virtual int PixelsPerInch() const { return 96; }
+  // What the case sets on the hidden Form1 before it shows.
+  virtual void BeforeShowing() {}
 
  private:
   std::unique_ptr<Driver> driver_ = MakeDriver();
@@ -32,10 +35,6 @@ class ContractTest : public testing::Test {
 // The program's application object set up as the program sets it up, named programName, and Form1
 // built on it, hidden. When the window system cannot start, the run ends with its reason.
 std::unique_ptr<TApplication> StartProgram(const char* programName);
-
-// Form1's control of that name; the case fails on an unknown name.
-TControl& ControlNamed(std::string_view name);
-TEdit& EditNamed(std::string_view name);
 
 // The program moves the focus there, as if by that reason (AutoSelect follows the reason).
 void FocusOn(std::string_view name, widgetset::FocusReason reason);

@@ -55,15 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CountRow{"ThreeOntoTwo", "3", "2", "6", ""},
                     CountRow{"BelowTenToTheFifteenInPlainDigits", "30", "3", "205887910869180", ""},
                     CountRow{"AboveInScientificForm", "32", "3", "1.85300730394996E15", ""},
+                    CountRow{"FourDigitExponent", "1", "16378", "2.02948729446602E4911", ""},
+                    CountRow{"LeadingSpaceInN", " 5", "5", "120", ""},
                     CountRow{"NegativeSumTooLarge", "40", "40", "Numero troppo grande", ""},
                     CountRow{"Overflow", "8192", "2", "", "Floating point overflow."},
                     CountRow{"EmptyN", "", "2", "", "'' is not a valid integer value."},
+                    CountRow{"EmptyM", "3", "", "", "'' is not a valid integer value."},
+                    CountRow{"LettersInN", "12a", "2", "", "'12a' is not a valid integer value."},
                     CountRow{"LettersInM", "3", "2a", "", "'2a' is not a valid integer value."}),
     RowName{});
 
+// The result field shows before the count fails, with its former text; the next count goes on.
 TEST_F(ContractTest, ErrorBoxAfterAClickGivesTheFocusBackToConteggia) {
   Form1->Edit1->SetText("x");
   Form1->Edit3->SetText("2");
+  Form1->Edit2->SetVisible(false);
 
   const std::optional<SeenBox> box = user().PressOkOnBoxDuring([&] {
     user().Click("Button1", {10, 10});
@@ -74,6 +80,12 @@ TEST_F(ContractTest, ErrorBoxAfterAClickGivesTheFocusBackToConteggia) {
   EXPECT_FALSE(box->formEnabled);
   EXPECT_TRUE(user().FormEnabled());
   EXPECT_EQ(user().Focused(), "Button1");
+  EXPECT_TRUE(user().Shown("Edit2"));
+  EXPECT_EQ(user().Text("Edit2"), "");
+
+  Form1->Edit1->SetText("3");
+  user().Click("Button1", {10, 10});
+  EXPECT_EQ(user().Text("Edit2"), "6") << "no count after the box";
 }
 
 }  // namespace

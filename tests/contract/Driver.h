@@ -70,6 +70,9 @@ class Driver {
   virtual void Close() = 0;
   // The desktop session ends (or the system asks the program to end).
   virtual void EndSession() = 0;
+  // Another window takes the activation, then the user switches back to Form1; returns once Form1
+  // is active again.
+  virtual void SwitchAwayAndBack() = 0;
 
   // Why the driver cannot do that in this process (the case is skipped), or null.
   virtual const char* Unreachable(Reach /*what*/) const { return nullptr; }

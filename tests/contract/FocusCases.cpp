@@ -1,6 +1,7 @@
 // Moving between the controls: the tab cycle with and without the result field, the default look
-// that follows the focus, AutoSelect by keyboard and not by mouse, the arrow keys on buttons, and
-// the caret that Up and Down move in a field.
+// that follows the focus, AutoSelect by keyboard and not by mouse and on the first activation, the
+// arrow keys on buttons, the caret that Up and Down move in a field, and the focus given back
+// unchanged when the window is activated again.
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -128,6 +129,16 @@ INSTANTIATE_TEST_SUITE_P(Form1, AutoSelect,
                                                   "", std::nullopt}),
                          RowName{});
 
+class FirstActivation : public ContractTest {
+ protected:
+  void BeforeShowing() override { Form1->Edit1->SetText("42"); }
+};
+
+TEST_F(FirstActivation, SelectsTheNField) {
+  ASSERT_EQ(user().Focused(), "Edit1");
+  EXPECT_EQ(user().SelectionIn("Edit1").selected, "42");
+}
+
 struct ArrowRow {
   std::string name;
   std::string from;
@@ -166,8 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CaretRow {
   std::string name;
+  int from;  // the caret in "1234"
   Key key;
-  int caret;  // from 2 in "1234"
+  Modifiers modifiers;
+  std::string selected;
+  std::optional<int> caret;  // which end of a selection has it, a Win32 field does not tell
 };
 
 void PrintTo(const CaretRow& row, std::ostream* out) { *out << row.name; }
@@ -178,21 +192,91 @@ TEST_P(ArrowInField, MovesTheCaretAndKeepsTheFocus) {
   const CaretRow& row = GetParam();
   Form1->Edit3->SetText("1234");
   FocusOn("Edit3", FocusReason::Other);
-  user().PlaceCaret("Edit3", 2);
+  user().PlaceCaret("Edit3", row.from);
 
-  user().Press(row.key);
+  user().Press(row.key, row.modifiers);
 
   EXPECT_EQ(user().Focused(), "Edit3");
-  EXPECT_EQ(user().SelectionIn("Edit3").caret, row.caret);
+  const Selection seen = user().SelectionIn("Edit3");
+  EXPECT_EQ(seen.selected, row.selected);
+  if (row.caret) {
+    EXPECT_EQ(seen.caret, *row.caret);
+  }
   EXPECT_EQ(Form1->Edit3->Text(), "1234");
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, ArrowInField,
-                         testing::Values(CaretRow{"Left", Key::Left, 1},
-                                         CaretRow{"Right", Key::Right, 3},
-                                         CaretRow{"Up", Key::Up, 1},
-                                         CaretRow{"Down", Key::Down, 3}),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Form1, ArrowInField,
+    testing::Values(CaretRow{"Left", 2, Key::Left, kNoModifier, "", 1},
+                    CaretRow{"Right", 2, Key::Right, kNoModifier, "", 3},
+                    CaretRow{"Up", 2, Key::Up, kNoModifier, "", 1},
+                    CaretRow{"Down", 2, Key::Down, kNoModifier, "", 3},
+                    CaretRow{"UpAtTheStartStays", 0, Key::Up, kNoModifier, "", 0},
+                    CaretRow{"DownAtTheEndStays", 4, Key::Down, kNoModifier, "", 4},
+                    CaretRow{"ShiftUpSelectsBack", 2, Key::Up, kShift, "2", std::nullopt},
+                    CaretRow{"ShiftDownSelectsOn", 2, Key::Down, kShift, "3", std::nullopt}),
+    RowName{});
+
+// What the user sees of the fields and buttons.
+struct Seen {
+  std::string focused;
+  std::vector<std::string> defaultLooking;
+  std::vector<std::string> selections;
+  std::vector<int> carets;
+  friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+  *out << "focus " << seen.focused << ", default look";
+  for (const std::string& button : seen.defaultLooking) *out << " " << button;
+  *out << ", carets";
+  for (int caret : seen.carets) *out << " " << caret;
+  *out << ", selections";
+  for (const std::string& selection : seen.selections) *out << " \"" << selection << '"';
+}
+
+Seen WhatIsSeen(const Driver& user) {
+  Seen seen{user.Focused(), {}, {}, {}};
+  for (const char* name : {"Button1", "Button2"}) {
+    if (user.DefaultLooking(name)) seen.defaultLooking.emplace_back(name);
+  }
+  for (const char* name : {"Edit1", "Edit2", "Edit3"}) {
+    const Selection selection = user.SelectionIn(name);
+    seen.selections.push_back(selection.selected);
+    seen.carets.push_back(selection.caret);
+  }
+  return seen;
+}
+
+struct ReturnRow {
+  std::string name;
+  std::function<void(Driver&)> focus;
+};
+
+void PrintTo(const ReturnRow& row, std::ostream* out) { *out << row.name; }
+
+class Reactivation : public ContractTest, public testing::WithParamInterface<ReturnRow> {};
+
+TEST_P(Reactivation, GivesTheFocusBackUnchanged) {
+  Form1->Edit3->SetText("1234");
+  GetParam().focus(user());
+  const Seen before = WhatIsSeen(user());
+
+  user().SwitchAwayAndBack();
+
+  EXPECT_EQ(WhatIsSeen(user()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form1, Reactivation,
+    testing::Values(ReturnRow{"MFieldWithItsCaret",
+                              [](Driver& user) {
+                                user.Click("Edit3", {20, 15});
+                              }},
+                    ReturnRow{"Esci", [](Driver&) { FocusOn("Button2", FocusReason::Other); }},
+                    ReturnRow{"Conteggia",
+                              [](Driver&) { FocusOn("Button1", FocusReason::Other); }}),
+    RowName{});
 
 }  // namespace
 }  // namespace contract

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"EnterInNField", "Edit1", Key::Enter, kNoModifier, false, false},
         KeyRow{"KeypadEnterInMField", "Edit3", Key::KeypadEnter, kNoModifier, false, false},
         KeyRow{"EnterInResultField", "Edit2", Key::Enter, kNoModifier, false, false},
+        KeyRow{"SpaceInNField", "Edit1", Key::Space, kNoModifier, false, false},
         KeyRow{"EscInMField", "Edit3", Key::Escape, kNoModifier, false, false},
         KeyRow{"SpaceOnConteggia", "Button1", Key::Space, kNoModifier, true, false},
         KeyRow{"EnterOnConteggia", "Button1", Key::Enter, kNoModifier, true, false},
@@ -135,6 +136,12 @@ struct PasteRow {
 
 void PrintTo(const PasteRow& row, std::ostream* out) { *out << row.name; }
 
+std::string HundredLines() {
+  std::string lines;
+  for (int line = 0; line < 100; ++line) lines += "5\n";
+  return lines;
+}
+
 class Paste : public ContractTest, public testing::WithParamInterface<PasteRow> {};
 
 TEST_P(Paste, KeepsTheTextBeforeTheFirstLineBreak) {
@@ -156,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteRow{"WindowsLineEnds", "Edit3", "12\r\n34\r\n", "12"},
                     PasteRow{"CarriageReturnAlone", "Edit3", "12\r34", "12"},
                     PasteRow{"NoLineBreak", "Edit3", "12 34", "12 34"},
+                    PasteRow{"HundredLines", "Edit3", HundredLines(), "5"},
                     PasteRow{"EmptyFirstLineClearsTheSelection", "Edit3", "\n34", ""}),
     RowName{});
 

@@ -1,6 +1,6 @@
-// The window and the screen: every control scaled by the height of "0" at 96, 120 and 144 pixels
-// per inch, and a client area smaller than the controls that scrolls just far enough to show the
-// control that takes the focus.
+// The window and the screen: every control scaled by the height of "0" at 96, 120, 144 and 192
+// pixels per inch, and a client area smaller than the controls that scrolls just far enough to show
+// the control that takes the focus.
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -78,7 +78,8 @@ TEST_P(ScreenDensity, ScalesEveryControlByTheHeightOfZero) {
 
 INSTANTIATE_TEST_SUITE_P(Form1, ScreenDensity,
                          testing::Values(DensityRow{"At96", 96, 11}, DensityRow{"At120", 120, 14},
-                                         DensityRow{"At144", 144, 17}),
+                                         DensityRow{"At144", 144, 17},
+                                         DensityRow{"At192", 192, 22}),
                          RowName{});
 
 // One coordinate of a scroll position: fixed, or a control's far edge brought to the view's far

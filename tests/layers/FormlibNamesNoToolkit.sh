@@ -6,7 +6,7 @@
 set -euo pipefail
 nm=$1 archive=$2 dom_header=$3
 IFS=, read -ra links <<<"$4"
-allowed_links=(errors)
+allowed_links=(core-errors)
 
 status=0
 for linked in "${links[@]}"; do

@@ -1,5 +1,6 @@
-// The real main window on the null widgetset, started as the program starts it: a count, an entry
-// that is no number and its error box, and Esci.
+// The real main window on the null widgetset, started as the program starts it: what the program
+// asks of the widgetset beyond what a user sees through the contract suite's driver (the window's
+// caption, the application's title, the focus reasons, the error box's icon and owner).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,26 +36,12 @@ class MainWindowOnNull : public testing::Test {
   }
 
   NullControl& N() const { return PeerOf(*Form1->Edit1); }
-  NullControl& M() const { return PeerOf(*Form1->Edit3); }
-  NullControl& Result() const { return PeerOf(*Form1->Edit2); }
-  NullControl& Conteggia() const { return PeerOf(*Form1->Button1); }
-  NullControl& Esci() const { return PeerOf(*Form1->Button2); }
-
-  // Types n into N and m into M, as the user does, and presses CONTEGGIA.
-  void Count(const std::string& n, const std::string& m) const {
-    ASSERT_TRUE(N().MouseClick());
-    ASSERT_TRUE(null_->Type(n));
-    ASSERT_TRUE(M().MouseClick());
-    ASSERT_TRUE(null_->Type(m));
-    ASSERT_TRUE(Conteggia().MouseClick());
-  }
 
   std::unique_ptr<TApplication> application_;
   NullApplication* null_ = nullptr;
 };
 
-TEST_F(MainWindowOnNull, OpensWithTheFocusInN) {
-  EXPECT_TRUE(PeerOf(*Form1).Visible());
+TEST_F(MainWindowOnNull, OpensCaptionedWithTheFocusInNByKeyboard) {
   EXPECT_TRUE(PeerOf(*Form1).Active());
   EXPECT_EQ(PeerOf(*Form1).Caption(), "FUNZIONI SURIETTIVE");
   EXPECT_TRUE(N().Focused());
@@ -62,51 +49,23 @@ TEST_F(MainWindowOnNull, OpensWithTheFocusInN) {
   EXPECT_EQ(null_->Title(), "suriettive");
 }
 
-TEST_F(MainWindowOnNull, ThreeOntoTwoCountsSix) {
-  Count("3", "2");
-  EXPECT_EQ(N().Text(), "3");
-  EXPECT_EQ(M().Text(), "2");
-  EXPECT_TRUE(Result().Visible());
-  EXPECT_EQ(Result().Text(), "6");
-  EXPECT_EQ(null_->OpenMessageBox(), nullptr);
-
-  // Editing N hides the count that no longer holds.
+// A text in N: the count fails, and the box's OK is the only way back to the window.
+TEST_F(MainWindowOnNull, ErrorBoxIsAStopBoxOwnedByTheWindowUntilOk) {
   ASSERT_TRUE(N().MouseClick());
-  ASSERT_TRUE(null_->PressKey(nullwidgetset::Key::Backspace));
-  EXPECT_EQ(N().Text(), "");
-  EXPECT_FALSE(Result().Visible());
-}
-
-TEST_F(MainWindowOnNull, TextInNShowsTheErrorBoxUntilOk) {
-  Count("abc", "2");
+  ASSERT_TRUE(null_->Type("abc"));
+  ASSERT_TRUE(PeerOf(*Form1->Button1).MouseClick());
   const nullwidgetset::MessageBoxRecord* box = null_->OpenMessageBox();
   ASSERT_NE(box, nullptr) << "no error box";
-  EXPECT_EQ(box->text, "'abc' is not a valid integer value.");
   EXPECT_EQ(box->caption, "suriettive");
   EXPECT_EQ(box->icon, widgetset::MessageBoxIcon::Error);
   EXPECT_EQ(box->owner, &PeerOf(*Form1));
-  EXPECT_FALSE(PeerOf(*Form1).Enabled());
-  // Shown before the count failed, with its former text.
-  EXPECT_TRUE(Result().Visible());
-  EXPECT_EQ(Result().Text(), "");
-  // The box holds the input: the window takes none until OK.
-  EXPECT_FALSE(null_->Type("1"));
-  EXPECT_FALSE(N().MouseClick());
+  EXPECT_FALSE(null_->Type("1")) << "the window took typing under the box";
+  EXPECT_FALSE(N().MouseClick()) << "the window took a click under the box";
 
   ASSERT_TRUE(null_->PressOk());
-  EXPECT_EQ(null_->OpenMessageBox(), nullptr);
   ASSERT_EQ(null_->MessageBoxes().size(), 1u);
-  EXPECT_EQ(null_->MessageBoxes()[0].pressedOk, true);
-  EXPECT_TRUE(PeerOf(*Form1).Enabled());
-  EXPECT_TRUE(Conteggia().Focused());
-  EXPECT_EQ(Conteggia().LastFocusReason(), FocusReason::Activation);
-  EXPECT_EQ(N().Text(), "abc");
-}
-
-TEST_F(MainWindowOnNull, EsciEndsTheLoopWithZero) {
-  ASSERT_TRUE(Esci().MouseClick());
-  EXPECT_EQ(null_->QuitCode(), 0);
-  EXPECT_TRUE(PeerOf(*Form1).Visible()) << "the window stays until the loop ends";
+  EXPECT_TRUE(null_->MessageBoxes()[0].pressedOk);
+  EXPECT_EQ(PeerOf(*Form1->Button1).LastFocusReason(), FocusReason::Activation);
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 //   window-probe paste CAPTION DIGITS  those digits pasted into the window's focused control, as
 //                                 the paste keys paste; prints the seconds it took
 //   window-probe plainpaste DIGITS   the same paste into a plain edit field of the probe's own
-//   window-probe endsession TITLE the end of the user's logon, as Windows tells it to the program's
-//                                 windows: first asked, then told
 // Lines are tab-separated UTF-8; exit code 1 when no such window exists.
 #include <windows.h>
 // After windows.h.
@@ -216,18 +214,6 @@ int ProbeBox() {
   return 0;
 }
 
-int EndSession(const std::wstring& title) {
-  HWND window = FindWindowW(nullptr, title.c_str());
-  if (window == nullptr) return 1;
-  constexpr UINT kTimeout = 5000;
-  DWORD_PTR mayEnd = FALSE;
-  SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, kTimeout, &mayEnd);
-  if (mayEnd == FALSE) return 1;
-  // The program may end before it answers.
-  SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, kTimeout, nullptr);
-  return 0;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -239,10 +225,9 @@ int wmain(int argc, wchar_t** argv) {
   if (what == L"clipboard" && argc > 2) return PutOnClipboard(Digits(_wtoi(argv[2]))) ? 0 : 1;
   if (what == L"paste" && argc > 3) return PasteIntoWindow(argv[2], _wtoi(argv[3]));
   if (what == L"plainpaste" && argc > 2) return PasteIntoPlainField(_wtoi(argv[2]));
-  if (what == L"endsession" && argc > 2) return EndSession(argv[2]);
   std::fputs(
       "usage: window-probe window CAPTION | names CAPTION | box | clipboard DIGITS |\n"
-      "       paste CAPTION DIGITS | plainpaste DIGITS | endsession TITLE\n",
+      "       paste CAPTION DIGITS | plainpaste DIGITS\n",
       stderr);
   return 2;
 }

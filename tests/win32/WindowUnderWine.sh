@@ -6,21 +6,17 @@
 # Usage: WindowUnderWine.sh PROGRAM PROBE PREFIX CASE...
 set -euo pipefail
 readonly program=$(readlink -f "$1") probe_program=$(readlink -f "$2")
-export WINEPREFIX=$3 WINEARCH=win64 WINEDEBUG=-all
+source "$(dirname "$0")/../../scripts/wine-env.sh"
+WINEPREFIX=$3
 shift 3
-# No .NET and no HTML engine: the programs use neither, and wine would offer to download them.
-# No menu builder: an installed shortcut would otherwise become a menu entry and icons in the
-# Linux user's home.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Debian 12 has no /usr/bin/wine64; these are the 64-bit loader and its server.
-readonly wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
+readonly wine=$WINE wineserver=$WINESERVER
 
 readonly main_title='FUNZIONI SURIETTIVE'
 readonly box_title=suriettive  # ApplicationTitle of suriettive.exe
 # Points inside the controls, in the window's client area at 96 pixels per inch.
-readonly n_field=(120 144) m_field=(240 136) conteggia=(352 136) esci=(76 244)
+readonly m_field=(240 136) conteggia=(352 136)
 # The controls' top-left corners there, which name them in the probe's listing.
-readonly edit1='88 128' edit2='216 160' edit3='208 120' button1='296 120' button2='40 232'
+readonly edit1='88 128' edit2='216 160' edit3='208 120' button1='296 120'
 
 case_name=
 fail() {
@@ -35,16 +31,6 @@ eventually() {
     ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
-}
-
-make_prefix() {
-  [[ -f $WINEPREFIX/system.reg ]] && return
-  mkdir -p "$WINEPREFIX"
-  timeout 120 "$wine" wineboot -i
-  timeout 60 "$wineserver" -w
-  # Debian's wine does not find the fonts it ships ("MS Sans Serif") where it looks.
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 pid=
@@ -83,7 +69,6 @@ control_at() { probe window "$main_title" | awk -F'\t' -v at="$1" 'index($3, at 
 focused_control() { probe window "$main_title" | awk -F'\t' '$5 == "focused" {print $3}' | grep .; }
 text_at() { control_at "$1" | cut -f2; }
 shows() { [[ $(control_at "$1" | cut -f2,4) == "$2"$'\t'visible ]]; }
-is_hidden() { [[ $(control_at "$1" | cut -f4) == hidden ]]; }
 has_focus() { [[ $(focused_control) == "$1 "* ]]; }
 box_shown() { probe box >/dev/null; }
 window_gone() { ! probe window "$main_title" >/dev/null; }
@@ -121,11 +106,6 @@ type_into() {
   click "$1" "$2"
   xdotool key End shift+Home
   xdotool type --delay 20 "$3"
-}
-count() {
-  type_into "${n_field[@]}" "$1"
-  type_into "${m_field[@]}" "$2"
-  click "${conteggia[@]}"
 }
 
 expect_result() {
@@ -211,7 +191,7 @@ expect_layout() {
 }
 
 if [[ $1 == prefix ]]; then
-  make_prefix
+  wine_env_make_prefix
   exit 0
 fi
 
@@ -270,38 +250,6 @@ run_case() {
         fail "after button $button ${key:+with $key}, Esci at $(rect_of Esci), not $expected"
     done
     ;;
-  CountThreeOntoTwo)
-    start
-    count 3 2
-    expect_result 6
-    ;;
-  NegativeCount)
-    start
-    count 40 40
-    expect_result 'Numero troppo grande'
-    ;;
-  EmptyField)
-    start
-    click "${conteggia[@]}"
-    expect_error_box "'' is not a valid integer value."
-    shows "$edit2" '' || fail "the result field is not shown empty after the error"
-    ;;
-  OverflowThenCount)
-    start
-    count 8192 2
-    expect_error_box 'Floating point overflow.'
-    count 3 2
-    expect_result 6
-    ;;
-  EditingNHidesResult)
-    start
-    count 3 2
-    expect_result 6
-    type_into "${m_field[@]}" 5
-    expect_result 6
-    type_into "${n_field[@]}" 4
-    eventually is_hidden "$edit2" || fail "editing N left the result field visible"
-    ;;
   LongPaste)
     # Ten thousand digits on one line, pasted with Ctrl+V: the field takes them all, and the count
     # rejects the text with the message of a text too long to quote. Wine's own edit control takes
@@ -333,18 +281,6 @@ run_case() {
     xdotool key Return
     expect_result 6
     ;;
-  ArrowsOnButtons)
-    start
-    # On a button the arrows go through the tab cycle as Tab and Shift+Tab do.
-    xdotool key Tab
-    eventually has_focus "$button1" || fail "Tab did not reach CONTEGGIA"
-    xdotool key Down
-    eventually has_focus "$edit2" || fail "Down on CONTEGGIA did not reach the result field"
-    xdotool key Tab Right
-    eventually has_focus "$edit3" || fail "Right on Esci did not reach the M field"
-    xdotool key shift+Tab Left
-    eventually has_focus "$edit2" || fail "Left on Esci did not reach the result field"
-    ;;
   AccessibleNames)
     # Each field by its own name, as a screen reader asks for it; the labels beneath give none.
     start
@@ -354,27 +290,10 @@ $edit1	N: numero di elementi di A"
     [[ $(probe names "$main_title" | sort) == "$expected" ]] ||
       fail "the fields' names: $(probe names "$main_title")"
     ;;
-  SpaceOnEsciEnds)
-    start
-    xdotool key shift+Tab shift+Tab
-    eventually has_focus "$button2" || fail "Shift+Tab did not reach Esci"
-    xdotool key space
-    expect_exit_zero "Space on Esci"
-    ;;
-  EsciEnds)
-    start
-    click "${esci[@]}"
-    expect_exit_zero Esci
-    ;;
   AltF4Ends)
     start
     xdotool key alt+F4
     expect_exit_zero Alt+F4
-    ;;
-  SessionEnds)
-    start
-    probe endsession "$box_title" || fail "the taskbar window did not let the session end"
-    expect_exit_zero "the end of the session"
     ;;
   *) fail "no such case" ;;
   esac

@@ -1,6 +1,7 @@
 // The window's size and the screen: scroll bars, and nothing else, when the client area shrinks
 // below the visible controls' extent; every control grown by 16/13 when "0" measures 16 pixels;
-// and the whole rule run on screens of 96, 120, 144 and 192 pixels per inch.
+// and on screens of 96, 120, 144 and 192 pixels per inch, the density read from the screen, the
+// fonts' pixels, the fields' heights and the window's own size, with none of Qt's own scaling.
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QScrollArea>
@@ -133,19 +134,16 @@ TEST_F(WindowTest, ZeroMeasuring16PixelsGrowsEveryControlBy16Over13) {
 struct DensityRow {
   std::string name;
   int pixelsPerInch;
-  int windowFontPixels;  // the window's font after the first step of the rule
-  int textHeight;        // T: "0" in that font
-  QRect button1;
+  int textHeight;  // T: "0" in the window's font after the first step of the rule
   int button1FontPixels;
-  QRect edit2;  // its height follows its font: the font's cell plus 8
   int editFontPixels;
-  QRect label2;
+  int editHeight;  // the font's cell plus 8
   bool scrollBars;
 };
 
 void PrintTo(const DensityRow& row, std::ostream* out) { *out << row.name; }
 
-class ScreenDensityTest : public WindowTest, public testing::WithParamInterface<DensityRow> {
+class ScreenOfDensityTest : public WindowTest, public testing::WithParamInterface<DensityRow> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(screen_.open()) << "no room for the screen description";
@@ -168,23 +166,21 @@ class ScreenDensityTest : public WindowTest, public testing::WithParamInterface<
   QByteArray platform_;
 };
 
-TEST_P(ScreenDensityTest, ScalesEveryControlByTheHeightOfZero) {
+// Where the controls stand is the contract suite's; the pixels of Qt's fonts and window are Qt's.
+TEST_P(ScreenOfDensityTest, GivesTheFontsTheirPixelsWithoutQtsOwnScaling) {
   const DensityRow& row = GetParam();
   ShowForm1();
   QCoreApplication::sendPostedEvents();
 
   EXPECT_EQ(Application->PixelsPerInch(), row.pixelsPerInch) << "S as read from the screen";
-  EXPECT_EQ(Form1->Font().Height, -row.windowFontPixels) << "the window's font";
   EXPECT_EQ(Form1->MeasureTextHeight(), row.textHeight) << "T";
-  const QWidget* button1 = QtWidget(*Form1->Button1);
-  EXPECT_EQ(button1->geometry(), row.button1) << "Button1";
-  EXPECT_EQ(QFontInfo(button1->font()).pixelSize(), row.button1FontPixels) << "Button1's font";
+  EXPECT_EQ(QFontInfo(QtWidget(*Form1->Button1)->font()).pixelSize(), row.button1FontPixels)
+      << "Button1's font";
   for (const char* name : {"Edit1", "Edit2", "Edit3"}) {
-    EXPECT_EQ(QFontInfo(QtWidget(ControlNamed(name))->font()).pixelSize(), row.editFontPixels)
-        << name << "'s font";
+    const QWidget* field = QtWidget(ControlNamed(name));
+    EXPECT_EQ(QFontInfo(field->font()).pixelSize(), row.editFontPixels) << name << "'s font";
+    EXPECT_EQ(field->height(), row.editHeight) << name << "'s height";
   }
-  EXPECT_EQ(QtWidget(*Form1->Edit2)->geometry(), row.edit2) << "Edit2";
-  EXPECT_EQ(QtWidget(*Form1->Label2)->geometry(), row.label2) << "Label2";
   // One pixel of the window is one pixel of the screen, whatever the density.
   EXPECT_EQ(QtWindow(*Form1)->devicePixelRatioF(), 1.0) << "Qt's own scaling is on";
   EXPECT_EQ(QtWindow(*Form1)->frameGeometry(), QRect(203, 179, 492, 326))
@@ -197,15 +193,13 @@ TEST_P(ScreenDensityTest, ScalesEveryControlByTheHeightOfZero) {
 
 // The window's font is -11 at 96, then -11 * S / 96 (-13.75 gives -14). The controls' fonts go
 // through points: -19 at 120 is 11 points, times 17/13 is 14, which is -23 again; Button1's -16
-// is 10 points, 13 scaled, -22. Cantarell's cell: 14 px is 17 high, 17 px 21, 22 px 27; bold
-// 19 px 23, 23 px 28, 32 px 38, 40 px 48. The scaled controls no longer fit 492 x 326.
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Form1, ScreenDensityTest, testing::Values(
-    DensityRow{"At96", 96, 11, 13, {296, 120, 113, 33}, 16, {216, 160, 241, 31}, 19, {16, 168, 204, 24}, false},
-    DensityRow{"At120", 120, 14, 17, {387, 157, 148, 43}, 22, {282, 209, 316, 36}, 23, {21, 220, 267, 31}, true},
-    DensityRow{"At144", 144, 17, 21, {478, 194, 183, 53}, 26, {349, 258, 389, 46}, 32, {26, 271, 329, 39}, true},
-    DensityRow{"At192", 192, 22, 27, {615, 249, 234, 69}, 32, {449, 332, 500, 56}, 40, {33, 349, 424, 50}, true}),
-    RowName{});
-// clang-format on
+// is 10 points, 13 scaled, -22. Cantarell's cell: bold 19 px is 23 high, 23 px 28, 32 px 38,
+// 40 px 48. The scaled controls no longer fit 492 x 326.
+INSTANTIATE_TEST_SUITE_P(Form1, ScreenOfDensityTest,
+                         testing::Values(DensityRow{"Screen96Dpi", 96, 13, 16, 19, 31, false},
+                                         DensityRow{"Screen120Dpi", 120, 17, 22, 23, 36, true},
+                                         DensityRow{"Screen144Dpi", 144, 21, 26, 32, 46, true},
+                                         DensityRow{"Screen192Dpi", 192, 27, 32, 40, 56, true}),
+                         RowName{});
 
 }  // namespace

@@ -6,20 +6,8 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 #include "formlib/qt/QtHandles.h"
-
-namespace {
-
-std::vector<std::pair<std::string_view, TControl*>> Form1Controls() {
-  return {{"Label1", Form1->Label1},   {"Label4", Form1->Label4},   {"Label5", Form1->Label5},
-          {"Label2", Form1->Label2},   {"Label3", Form1->Label3},   {"Label6", Form1->Label6},
-          {"Edit1", Form1->Edit1},     {"Button1", Form1->Button1}, {"Edit2", Form1->Edit2},
-          {"Button2", Form1->Button2}, {"Edit3", Form1->Edit3}};
-}
-
-}  // namespace
 
 void WindowTest::SetUp() {
   application_ = std::make_unique<TApplication>("window-tests", [](const std::string& reason) {
@@ -44,25 +32,6 @@ void ShownWindowTest::SetUp() {
   ShowForm1();
 }
 
-TControl& ControlNamed(std::string_view name) {
-  for (const auto& [controlName, control] : Form1Controls()) {
-    if (controlName == name) {
-      return *control;
-    }
-  }
-  ADD_FAILURE() << "Form1 has no control " << name;
-  return *Form1->Label1;
-}
-
-TEdit& EditNamed(std::string_view name) {
-  auto* edit = dynamic_cast<TEdit*>(&ControlNamed(name));
-  if (edit == nullptr) {
-    ADD_FAILURE() << name << " is not an edit field";
-    return *Form1->Edit1;
-  }
-  return *edit;
-}
-
 std::string FocusedControl() {
   const QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr) {
@@ -80,15 +49,6 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr) << "no widget has the focus to take the key";
   QTest::keyClick(focus, key, modifiers);
-}
-
-void SwitchAwayAndBack() {
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other)) << "the other window never became active";
-  QtWindow(*Form1)->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(QtWindow(*Form1))) << "Form1 was not activated again";
 }
 
 bool EndsProgram(const std::function<void()>& action) {

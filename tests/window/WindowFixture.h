@@ -13,6 +13,7 @@
 
 #include "Cel_Farh.h"
 #include "formlib/Application.h"
+#include "tests/support/Form1Controls.h"
 
 class WindowTest : public testing::Test {
  protected:
@@ -33,18 +34,11 @@ class ShownWindowTest : public WindowTest {
   void SetUp() override;
 };
 
-// The Form1 control of that name ("Edit1", "Button2", ...); the test fails on an unknown name.
-TControl& ControlNamed(std::string_view name);
-TEdit& EditNamed(std::string_view name);
-
 // The name of the Form1 control that has the keyboard focus, else "nothing" or "another widget".
 std::string FocusedControl();
 
 // Presses and releases a key on the widget that has the focus, as the keyboard would.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
-// Activates another window of the program, then Form1 again, as a user who switches away and back.
-void SwitchAwayAndBack();
 
 // Runs the message loop with Form1 as the main window and does action once it runs; true when the
 // action asked the program to end. Nothing ends the test process.

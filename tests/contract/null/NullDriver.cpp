@@ -78,6 +78,11 @@ class NullDriver final : public Driver {
   void Close() override { PeerOf(*Form1).RequestClose(); }
   void EndSession() override { CurrentApplication()->EndSession(); }
 
+  void SwitchAwayAndBack() override {
+    ASSERT_TRUE(PeerOf(*Form1).SwitchAway()) << "Form1 could not be left";
+    ASSERT_TRUE(PeerOf(*Form1).SwitchTo()) << "Form1 was not activated again";
+  }
+
   void PlaceCaret(const std::string& edit, int position) override {
     CurrentApplication()->PressKey(nullwidgetset::Key::Home);
     for (int step = 0; step < position; ++step) Press(Key::Right, {});

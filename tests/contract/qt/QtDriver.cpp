@@ -16,6 +16,7 @@
 #include "formlib/Application.h"
 #include "formlib/qt/QtHandles.h"
 #include "tests/contract/ContractFixture.h"
+#include "tests/support/QtActivation.h"
 
 namespace contract {
 namespace {
@@ -119,6 +120,8 @@ class QtDriver final : public Driver {
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
   }
+
+  void SwitchAwayAndBack() override { SwitchAwayAndBackTo(*QtWindow(*Form1)); }
 
   void PlaceCaret(const std::string& edit, int position) override {
     LineEdit(edit).setCursorPosition(position);

@@ -19,6 +19,7 @@ int contract_type(const char* text);
 int contract_paste(const char* text);
 int contract_click(void* peer, int x, int y);
 void contract_resize_client(void* formPeer, int width, int height);
+void contract_switch_away_and_back();
 void contract_place_caret(void* peer, int position);
 int contract_focused(void* peer);
 int contract_anything_focused();
@@ -145,6 +146,12 @@ class WebDriver final : public Driver {
   // The page has no frame to drag: the form's element is made smaller, as a smaller window would.
   void ResizeClient(TSize size) override {
     contract_resize_client(FormPeer(), size.Width, size.Height);
+    Settle();
+  }
+
+  // The browser's window loses the focus and gets it back, with the element that had it.
+  void SwitchAwayAndBack() override {
+    contract_switch_away_and_back();
     Settle();
   }
 

@@ -161,6 +161,21 @@ mergeInto(LibraryManager.library, {
     form.style.width = width + form.offsetWidth - client.offsetWidth + 'px';
     form.style.height = height + form.offsetHeight - client.offsetHeight + 'px';
   },
+  // As the browser does when its window is left and come back to: the focused element and the
+  // window lose the focus, then the window and that element get it back; the element stays
+  // the document's active one meanwhile.
+  contract_switch_away_and_back__deps: ['$CW'],
+  contract_switch_away_and_back: function() {
+    var kept = CW.focused();
+    var focusEvent = function(type, target) {
+      var bubbles = type === 'focusin' || type === 'focusout';
+      target.dispatchEvent(new FocusEvent(type, {bubbles: bubbles, composed: true, view: window}));
+    };
+    if (kept) ['blur', 'focusout'].forEach(function(type) { focusEvent(type, kept); });
+    focusEvent('blur', window);
+    focusEvent('focus', window);
+    if (kept) ['focus', 'focusin'].forEach(function(type) { focusEvent(type, kept); });
+  },
   contract_place_caret__deps: ['$CW'],
   contract_place_caret: function(peer, position) {
     CW.element(peer).setSelectionRange(position, position);

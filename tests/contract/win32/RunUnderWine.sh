@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # Runs the contract suite under wine in the X server that xvfb-run gives it: every case on a
-# screen of 96 pixels per inch, then the scaling cases again at 120 and 144, since wine reads the
-# screen's density once as a program starts.
+# screen of 96 pixels per inch, then the scaling cases again at 120, 144 and 192, since wine reads
+# the screen's density once as a program starts.
 # Usage: RunUnderWine.sh SUITE_EXE WINE_PREFIX
 set -euo pipefail
 suite=$1
-export WINEPREFIX=$2
-export WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
+source "$(dirname "$0")/../../../scripts/wine-env.sh"
+WINEPREFIX=$2
+wine=$WINE
+wineserver=$WINESERVER
 
 # Our own server for this display, ended whatever happens; one left by a cut-short run goes first.
 "$wineserver" -k 2>/dev/null || true
@@ -28,7 +27,7 @@ timeout 30 "$wine" reg add 'HKCU\Software\Wine\AppDefaults\'"$(basename "$suite"
   /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 
 status=0
-for pixels_per_inch in 96 120 144; do
+for pixels_per_inch in 96 120 144 192; do
   set_pixels_per_inch "$pixels_per_inch"
   filter='*'
   [[ $pixels_per_inch == 96 ]] || filter="*ScreenDensity*At$pixels_per_inch"

@@ -243,6 +243,22 @@ class Win32Driver final : public Driver {
     SendMessageW(taskbarWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
   }
 
+  // A window of another class stands for the other program's.
+  void SwitchAwayAndBack() override {
+    const HWND other = CreateWindowExW(0, L"STATIC", L"elsewhere", WS_OVERLAPPEDWINDOW, 0, 0, 200,
+                                       100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr) << "no other window";
+    ShowWindow(other, SW_SHOW);
+    SetForegroundWindow(other);
+    EXPECT_TRUE(Eventually([other] { return GetActiveWindow() == other; }))
+        << "the other window never became active";
+    SetForegroundWindow(FormWindow());
+    EXPECT_TRUE(Eventually([] { return GetActiveWindow() == FormWindow(); }))
+        << "Form1 was not activated again";
+    DestroyWindow(other);
+    RunQueued();
+  }
+
   void PlaceCaret(const std::string& edit, int position) override {
     SendMessageW(WindowOf(edit), EM_SETSEL, position, position);
   }

@@ -1,0 +1,28 @@
+// Form1's controls by name.
+#include "tests/support/Form1Controls.h"
+
+#include <gtest/gtest.h>
+
+std::vector<std::pair<std::string_view, TControl*>> Form1Controls() {
+  return {{"Label1", Form1->Label1},   {"Label4", Form1->Label4},   {"Label5", Form1->Label5},
+          {"Label2", Form1->Label2},   {"Label3", Form1->Label3},   {"Label6", Form1->Label6},
+          {"Edit1", Form1->Edit1},     {"Button1", Form1->Button1}, {"Edit2", Form1->Edit2},
+          {"Button2", Form1->Button2}, {"Edit3", Form1->Edit3}};
+}
+
+TControl& ControlNamed(std::string_view name) {
+  for (const auto& [controlName, control] : Form1Controls()) {
+    if (controlName == name) return *control;
+  }
+  ADD_FAILURE() << "Form1 has no control " << name;
+  return *Form1->Edit1;
+}
+
+TEdit& EditNamed(std::string_view name) {
+  auto* edit = dynamic_cast<TEdit*>(&ControlNamed(name));
+  if (edit == nullptr) {
+    ADD_FAILURE() << name << " is not an edit field";
+    return *Form1->Edit1;
+  }
+  return *edit;
+}
