@@ -11,7 +11,7 @@ from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
 
 from FirefoxRemote import FirefoxDriver
-from PageSession import PageBrowser
+from PageSession import PageBrowser, page_path
 
 
 class FirefoxBrowser(PageBrowser):
@@ -69,18 +69,24 @@ def x_display():
 
 
 def posix_locale(language):
-    """The POSIX locale of a language tag (it-IT: it_IT.UTF-8), made for this process's browsers
-    where LOCPATH finds it; a name that is no tag (C, POSIX) as it is."""
+    """The POSIX locale of a language tag (it-IT: it_IT.UTF-8), made once beside the page for the
+    browsers of every group, where LOCPATH finds it; a name that is no tag (C, POSIX) as it is."""
     if not re.fullmatch(r"[a-z]{2}-[A-Z]{2}", language):
         return language
     name = language.replace("-", "_") + ".UTF-8"
-    if "folder" not in posix_locale.__dict__:
-        posix_locale.folder = tempfile.mkdtemp()
-        atexit.register(shutil.rmtree, posix_locale.folder, True)
-        os.environ["LOCPATH"] = posix_locale.folder
-    if not os.path.isdir(os.path.join(posix_locale.folder, name)):
+    folder = os.path.join(os.path.dirname(page_path()), "web-test-locales")
+    os.environ["LOCPATH"] = folder
+    if not os.path.isdir(os.path.join(folder, name)):
+        os.makedirs(folder, exist_ok=True)
+        # Made aside and moved into place whole: groups run side by side.
+        made = tempfile.mkdtemp(dir=folder)
         subprocess.run(["localedef", "-i", name.split(".")[0], "-f", "UTF-8",
-                        os.path.join(posix_locale.folder, name)], check=True)
+                        os.path.join(made, name)], check=True)
+        try:
+            os.rename(os.path.join(made, name), os.path.join(folder, name))
+        except OSError:
+            pass  # another group's is in place
+        shutil.rmtree(made, ignore_errors=True)
     return name
 
 

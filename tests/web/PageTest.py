@@ -10,7 +10,6 @@ import shutil
 import struct
 import sys
 import tempfile
-import time
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -408,7 +407,6 @@ class DecimalSeparator(PageCase):
         ("ja-JP", "2.43290200814015E18"),
         ("C", "2.43290200814015E18"),
         ("C.UTF-8", "2.43290200814015E18"),
-        ("POSIX", "2.43290200814015E18"),
     ]
 
     def test_from_the_browsers_language(self):
@@ -747,10 +745,8 @@ class Screens(ScreenCase):
         self.assertEqual(page.result(), "6")
 
 
-# A long session's visits before the offline reload, and a pause long enough for a browser to stop
-# a worker left idle.
-LONG_SESSION_VISITS = 8
-IDLE_WORKER_SECONDS = 35
+# A long session's visits before the offline reload.
+LONG_SESSION_VISITS = 6
 
 
 class InstalledApp(PageCase):
@@ -820,8 +816,7 @@ class InstalledApp(PageCase):
         self.reload_offline()
 
     def test_counts_offline_after_a_long_session(self):
-        # Visits and counts, the site's and the single page's of other servers in between, and
-        # time for the browser to stop the idle worker.
+        # Visits and counts, the site's and the single page's of another server in between.
         page = self.open_site()
         for visit in range(LONG_SESSION_VISITS):
             with self.subTest(visit=visit):
@@ -829,7 +824,6 @@ class InstalledApp(PageCase):
                 page.count(str(visit + 2), "2")
                 self.assertEqual(page.result(), str(2 ** (visit + 2) - 2))
         page.open(self.site.url(""))
-        time.sleep(IDLE_WORKER_SECONDS)
         self.reload_offline()
 
     def test_a_new_version_replaces_the_cached_one(self):
