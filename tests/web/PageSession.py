@@ -267,9 +267,6 @@ class Browser(PageBrowser):
                                         {"type": kind, "touchPoints": points})
 
 
-ENGINES = ("chromium", "firefox", "webkit")
-
-
 def engine():
     """The engine that SURIETTIVE_ENGINE names, Chromium without it."""
     return os.environ.get("SURIETTIVE_ENGINE", "chromium")
