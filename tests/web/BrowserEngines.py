@@ -11,7 +11,7 @@ from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
 
 from FirefoxRemote import FirefoxDriver
-from PageSession import PageBrowser, page_path
+from PageSession import PageBrowser
 
 
 class FirefoxBrowser(PageBrowser):
@@ -69,12 +69,12 @@ def x_display():
 
 
 def posix_locale(language):
-    """The POSIX locale of a language tag (it-IT: it_IT.UTF-8), made once beside the page for the
-    browsers of every group, where LOCPATH finds it; a name that is no tag (C, POSIX) as it is."""
+    """The POSIX locale of a language tag (it-IT: it_IT.UTF-8), made once for the browsers of
+    every group and run, where LOCPATH finds it; a name that is no tag (C, POSIX) as it is."""
     if not re.fullmatch(r"[a-z]{2}-[A-Z]{2}", language):
         return language
     name = language.replace("-", "_") + ".UTF-8"
-    folder = os.path.join(os.path.dirname(page_path()), "web-test-locales")
+    folder = os.path.join(tempfile.gettempdir(), "suriettive-test-locales-%d" % os.getuid())
     os.environ["LOCPATH"] = folder
     if not os.path.isdir(os.path.join(folder, name)):
         os.makedirs(folder, exist_ok=True)
