@@ -7,8 +7,10 @@ set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev fonts-cantarell)
 packages+=(libxcb1-dev)  # the desktop's X resources (Xft.dpi)
+# The exact count's big numbers: GMP, and Boost's cpp_int for the targets without GMP.
+packages+=(libgmp-dev libboost-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libclang-rt-14-dev
+  packages+=(googletest libgtest-dev libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev
              xvfb xauth xdotool xclip x11-utils libx11-dev locales imagemagick openbox
              desktop-file-utils llvm appstream librsvg2-bin)
   packages+=(x11-xserver-utils)  # xrdb, for a desktop that sets Xft.dpi

@@ -42,7 +42,8 @@ int RunProgram() {
   try {
     ReadDecimalSymbol();
     const std::string executablePath = ExecutablePath();
-    application = std::make_unique<TApplication>(kProgramName, ExitOnStartupFailure);
+    application = std::make_unique<TApplication>(kProgramName, widgetset::CreateApplication,
+                                                 ExitOnStartupFailure);
     SetUpApplication(*application, executablePath);
     application->CreateForm(Form1);
   } catch (const std::exception& error) {

@@ -7,9 +7,8 @@ mergeInto(LibraryManager.library, {
     nodes: [null],
     forms: [],
     // The C++ enumerations, value for value (tests/formlib/DomMirrorTest.py compares them):
-    // widgetset::Key and widgetset::ControlKind, and Dom.h's PageEvent and PageModifier.
+    // widgetset::Key, and Dom.h's PageEvent and PageModifier.
     Key: {Tab: 0, Enter: 1, Space: 2, Escape: 3, Left: 4, Right: 5, Up: 6, Down: 7, Other: 8},
-    ControlKind: {Label: 0, Edit: 1, Button: 2},
     PageEvent: {kFocus: 0, kKeyDown: 1, kInput: 2, kClick: 3},
     PageModifier: {kShift: 1, kCtrl: 2, kAlt: 4},
     add: function(node) {

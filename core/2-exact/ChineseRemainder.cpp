@@ -1,0 +1,137 @@
+// The primes go in blocks of a few dozen. Within a block, Garner's mixed radix in word arithmetic
+// gives the block's value, y = v_0 + v_1 p_0 + v_2 p_0 p_1 + ..., built into a big number in one
+// pass. Over the blocks, with B_k a block's product and P the product of all:
+// x = sum of y_k P / B_k mod P, where y_k ≡ r_i / ((P / B_k) mod p_i) for the primes p_i of the
+// block k.
+// A tree of the blocks' products gives P; going down it, each node v gets (P / m_v) mod m_v from
+// its parent's; going up, a node's sum is its two children's, each times the other child's
+// product. Every big operation is on numbers of like size, where the library's fast
+// multiplication and division pay.
+#include "core/2-exact/ChineseRemainder.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace exact {
+namespace {
+
+constexpr std::size_t kBlockPrimes = 32;
+
+using Level = std::vector<BigInteger>;
+
+// levels[0] holds the blocks' products, each level above the products of pairs of the one below
+// (a last one without a partner goes up alone), the last level the product of all.
+std::vector<Level> ProductTree(Level blocks) {
+  std::vector<Level> levels{std::move(blocks)};
+  while (levels.back().size() > 1) {
+    const Level& below = levels.back();
+    Level above((below.size() + 1) / 2);
+    for (std::size_t i = 0; i + 1 < below.size(); i += 2) above[i / 2] = below[i] * below[i + 1];
+    if (below.size() % 2 == 1) above.back() = below.back();
+    levels.push_back(std::move(above));
+  }
+  return levels;
+}
+
+// (P / m_v) mod m_v for each leaf v of the tree: for the children a, b of a node v,
+// (P / m_a) mod m_a = ((P / m_v) mod m_v) m_b mod m_a.
+Level CofactorsOfLeaves(const std::vector<Level>& tree) {
+  Level cofactors{BigInteger(1)};
+  for (std::size_t k = tree.size() - 1; k-- > 0;) {
+    const Level& below = tree[k];
+    Level next(below.size());
+    for (std::size_t i = 0; i < below.size(); ++i) {
+      const std::size_t sibling = i ^ 1;
+      if (sibling >= below.size()) {
+        next[i] = cofactors[i / 2];
+        continue;
+      }
+      const Divisor divisor(below[i]);
+      next[i] = divisor.Remainder(divisor.Remainder(cofactors[i / 2]) *
+                                  divisor.Remainder(below[sibling]));
+    }
+    cofactors = std::move(next);
+  }
+  return cofactors;
+}
+
+// The block's value y below its product, y (P / B) ≡ a_i / b_i (mod p_i), given
+// cofactors[i] = (P / B) mod p_i.
+BigInteger BlockValue(const Word* numerators, const Word* denominators, const Word* primes,
+                      const Word* cofactors, std::size_t count) {
+  std::vector<MontgomeryField> fields;
+  // 1 / (b_i (P / B) p_0 p_1 ... p_(i-1)) mod p_i.
+  std::vector<Word> inverses(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const MontgomeryField& field = fields.emplace_back(primes[i]);
+    Word product =
+        field.Multiply(field.FromInteger(denominators[i]), field.FromInteger(cofactors[i]));
+    for (std::size_t k = 0; k < i; ++k)
+      product = field.Multiply(product, field.FromInteger(primes[k]));
+    inverses[i] = product;
+  }
+  InvertEach(fields.data(), inverses.data(), count);
+  std::vector<Word> digits(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const MontgomeryField& field = fields[i];
+    // v_0 + v_1 p_0 + ... + v_(i-1) p_0 ... p_(i-2) mod p_i, by Horner's rule.
+    Word partial = 0;
+    for (std::size_t k = i; k-- > 0;) {
+      partial = field.MultiplyAdd(partial, field.FromInteger(primes[k]),
+                                  field.FromInteger(digits[k]), field.One());
+    }
+    const Word scaled = field.Multiply(
+        field.Multiply(field.FromInteger(denominators[i]), field.FromInteger(cofactors[i])),
+        partial);
+    const Word numerator = field.Subtract(field.FromInteger(numerators[i]), scaled);
+    digits[i] = field.ToInteger(field.Multiply(numerator, inverses[i]));
+  }
+  BigInteger y = digits[count - 1];
+  for (std::size_t k = count - 1; k-- > 0;) {
+    y *= primes[k];
+    y += digits[k];
+  }
+  return y;
+}
+
+}  // namespace
+
+BigInteger FromResidues(const std::vector<Word>& numerators, const std::vector<Word>& denominators,
+                        const std::vector<Word>& primes) {
+  const std::size_t blocks = (primes.size() + kBlockPrimes - 1) / kBlockPrimes;
+  Level blockProducts(blocks);
+  for (std::size_t k = 0; k < blocks; ++k) {
+    BigInteger product = 1;
+    for (std::size_t i = k * kBlockPrimes; i < std::min(primes.size(), (k + 1) * kBlockPrimes);
+         ++i) {
+      product *= primes[i];
+    }
+    blockProducts[k] = std::move(product);
+  }
+  const std::vector<Level> tree = ProductTree(std::move(blockProducts));
+  const Level cofactors = CofactorsOfLeaves(tree);
+  Level sums(blocks);
+  std::vector<Word> primeCofactors(primes.size());
+  for (std::size_t k = 0; k < blocks; ++k) {
+    const std::size_t first = k * kBlockPrimes;
+    const std::size_t count = std::min(primes.size() - first, kBlockPrimes);
+    for (std::size_t i = first; i < first + count; ++i) {
+      primeCofactors[i] = static_cast<Word>(cofactors[k] % primes[i]);
+    }
+    sums[k] = BlockValue(&numerators[first], &denominators[first], &primes[first],
+                         &primeCofactors[first], count);
+  }
+  // Up: x_v = x_a m_b + x_b m_a.
+  for (std::size_t k = 0; k + 1 < tree.size(); ++k) {
+    const Level& level = tree[k];
+    Level above((sums.size() + 1) / 2);
+    for (std::size_t i = 0; i + 1 < sums.size(); i += 2) {
+      above[i / 2] = sums[i] * level[i + 1] + sums[i + 1] * level[i];
+    }
+    if (sums.size() % 2 == 1) above.back() = std::move(sums.back());
+    sums = std::move(above);
+  }
+  return tree.size() == 1 ? sums[0] : BigInteger(sums[0] % tree.back()[0]);
+}
+
+}  // namespace exact

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Times the exact count beside FLINT's in the same run, digits included, one thread:
+#   scripts/measure-exact.sh            # the grid natively, then WebAssembly and Windows
+#   scripts/measure-exact.sh --native   # the native grid alone
+# For each (N, M) it prints the best time of ours and of FLINT's (arith_stirling_number_2 times
+# M!, printed in decimal) and their ratio; the longest of our counts of at most 200 digits; the
+# peak memory (maximum resident set) of both at (10^5, 5·10^4); and the WebAssembly build under
+# node and the Windows build under wine against the native one. FLINT (libflint-dev) is a
+# dependency of this benchmark only: the script installs it when it is missing. Builds in
+# build-measure*, Release. Needs scripts/install-deps.sh --tests for the other targets.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if ! dpkg-query -W -f='${db:Status-Status}' libflint-dev 2>/dev/null | grep -qx installed; then
+  as_root=()
+  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    libflint-dev
+fi
+
+jobs=$(nproc)
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+quietly() {
+  "$@" >"$log" 2>&1 || { cat "$log" >&2; return 1; }
+}
+build_options=(-DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=OFF -DBUILD_TESTING=OFF
+  -DSURIETTIVE_BENCHMARKS=ON)
+
+quietly cmake -S . -B build-measure "${build_options[@]}"
+quietly cmake --build build-measure -j"$jobs" --target bench-exact-time
+ours=build-measure/bench/bench-exact-time
+flint=build-measure/flint-time
+gcc -O2 -Wall bench/exact/FlintTime.c -o "$flint" -lflint -lgmp
+
+# Best of a few runs; the long counts once.
+repeats() {
+  if (( $1 <= 1000 )); then echo 200; elif (( $1 <= 10000 )); then echo 5; else echo 1; fi
+}
+seconds() { cut -d' ' -f1 <<<"$1"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+echo "Native x86-64, one thread, digits printed (seconds):"
+printf '%-18s %10s %12s %12s %8s\n' "(N, M)" digits ours FLINT ours/FLINT
+grid=("20 20" "1000 500" "10000 5000" "10000 100" "100000 1000" "100000 50000" "1000000 1000")
+declare -A native
+for size in "${grid[@]}"; do
+  read -r n m <<<"$size"
+  r=$(repeats "$n")
+  mine=$("$ours" "$n" "$m" "$r")
+  theirs=$("$flint" "$n" "$m" "$r")
+  native[$size]=$(seconds "$mine")
+  printf '%-18s %10s %12s %12s %8s\n' "($n, $m)" "${mine#* }" "$(seconds "$mine")" \
+    "$(seconds "$theirs")" "$(ratio "$(seconds "$mine")" "$(seconds "$theirs")")"
+done
+
+# Counts of at most 200 digits, where the methods and the primes' tables change.
+longest=0
+longest_size=
+for size in "150 20" "117 50" "100 50" "125 120" "200 10" "664 2" "160 60" "130 100" "180 40"; do
+  read -r n m <<<"$size"
+  mine=$("$ours" "$n" "$m" 2000)
+  (( ${mine#* } <= 200 )) || continue
+  if awk -v a="$(seconds "$mine")" -v b="$longest" 'BEGIN { exit !(a > b) }'; then
+    longest=$(seconds "$mine")
+    longest_size="($n, $m), ${mine#* } digits"
+  fi
+done
+echo "Longest count of at most 200 digits: $longest s at $longest_size"
+
+echo "Peak memory at (10^5, 5·10^4) (maximum resident set, KB):"
+for program in "$ours" "$flint"; do
+  /usr/bin/time -v "$program" 100000 50000 2>&1 >/dev/null |
+    sed -n "s|.*Maximum resident set size (kbytes): |  $(basename "$program"): |p"
+done
+[[ "${1:-}" == "--native" ]] && exit 0
+
+cross_grid=("10000 5000" "100000 1000")
+compare_with_native() {  # name goal program...
+  local name=$1 goal=$2
+  shift 2
+  echo "$name against native (goal at most ${goal}x):"
+  for size in "${cross_grid[@]}"; do
+    read -r n m <<<"$size"
+    local theirs
+    theirs=$("$@" "$n" "$m" "$(repeats "$n")")
+    printf '  (%s, %s): %s s, native %s s, %sx\n' "$n" "$m" "$(seconds "$theirs")" \
+      "${native[$size]}" "$(ratio "$(seconds "$theirs")" "${native[$size]}")"
+  done
+}
+
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+quietly emcmake cmake -S . -B build-measure-web "${build_options[@]}"
+quietly cmake --build build-measure-web -j"$jobs" --target bench-exact-time
+compare_with_native "WebAssembly under node" 4 node build-measure-web/bench/bench-exact-time.js
+
+quietly cmake -S . -B build-measure-windows --toolchain cmake/x86_64-w64-mingw32.cmake \
+  "${build_options[@]}"
+quietly cmake --build build-measure-windows -j"$jobs" --target bench-exact-time
+source scripts/wine-env.sh
+trap 'wine_env_stop; rm -f "$log"' EXIT
+compare_with_native "Windows under wine" 2.5 "$WINE" build-measure-windows/bench/bench-exact-time.exe

@@ -1,0 +1,65 @@
+// The exact count against GMP's plain inclusion-exclusion sum, written here from the definition:
+// every small (N, M), and medium ones on both sides of each choice of method.
+#include <gmp.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/2-exact/ExactSurjections.h"
+#include "tests/exact/SizeRow.h"
+
+namespace {
+
+// Sum over j of (-1)^(M-j) C(M, j) j^N.
+std::string SurjectionsByTheSum(std::uint32_t n, std::uint32_t m) {
+  mpz_t sum, term, power;
+  mpz_inits(sum, term, power, nullptr);
+  for (std::uint32_t j = 0; j <= m; ++j) {
+    mpz_bin_uiui(term, m, j);
+    mpz_ui_pow_ui(power, j, n);
+    mpz_mul(term, term, power);
+    if ((m - j) % 2 == 0) {
+      mpz_add(sum, sum, term);
+    } else {
+      mpz_sub(sum, sum, term);
+    }
+  }
+  const std::unique_ptr<char, void (*)(void*)> text(mpz_get_str(nullptr, 10, sum), std::free);
+  mpz_clears(sum, term, power, nullptr);
+  return text.get();
+}
+
+TEST(GmpReferenceTest, EverySmallCount) {
+  for (std::uint32_t n = 0; n <= 40; ++n) {
+    for (std::uint32_t m = 0; m <= n + 1; ++m) {
+      EXPECT_EQ(exact::SurjectionCountDigits(n, m), SurjectionsByTheSum(n, m))
+          << "(" << n << ", " << m << ")";
+    }
+  }
+}
+
+using exact_test::Size;
+
+class GmpReferenceGridTest : public testing::TestWithParam<Size> {};
+
+TEST_P(GmpReferenceGridTest, MatchesThePlainSum) {
+  const auto [n, m] = GetParam();
+  EXPECT_EQ(exact::SurjectionCountDigits(n, m), SurjectionsByTheSum(n, m));
+}
+
+// The power sum serves M up to 200 where M! is under 0.3 of the count's bits (at M = 55, from
+// N = 140), the residues the rest; up to 32 primes make one block of the Chinese remainders, and
+// S(N, 250) needs about that many near N = 460.
+INSTANTIATE_TEST_SUITE_P(Medium, GmpReferenceGridTest,
+                         testing::Values(Size{100, 2}, Size{100, 3}, Size{100, 10}, Size{100, 99},
+                                         Size{128, 64}, Size{129, 64}, Size{130, 55}, Size{150, 55},
+                                         Size{300, 5}, Size{300, 149}, Size{300, 150},
+                                         Size{300, 151}, Size{440, 250}, Size{460, 250},
+                                         Size{480, 250}, Size{1000, 3}, Size{1000, 40},
+                                         Size{1000, 500}, Size{1000, 999}, Size{1500, 150},
+                                         Size{2000, 7}, Size{2000, 200}, Size{2000, 201}),
+                         exact_test::SizeName);
+
+}  // namespace
