@@ -132,20 +132,6 @@ class PageBrowser:
         """Presses the keys on whatever has the focus, as a keyboard would."""
         ActionChains(self.driver).send_keys(*keys).perform()
 
-    def press(self, keys):
-        """Presses the keys in turn; after "shift", those that follow are pressed with Shift held."""
-        chain = ActionChains(self.driver)
-        shifted = False
-        for key in keys:
-            if key == "shift":
-                chain.key_down(Keys.SHIFT)
-                shifted = True
-            else:
-                chain.send_keys(key)
-        if shifted:
-            chain.key_up(Keys.SHIFT)
-        chain.perform()
-
     def back_tab(self, times=1):
         """Shift+Tab, held down while Tab is pressed."""
         chain = ActionChains(self.driver).key_down(Keys.SHIFT)

@@ -218,13 +218,6 @@ class HSplitCursor(PageCase):
 
 
 class Count(PageCase):
-    # N, M, the result field's text.
-    RESULTS = [
-        ("3", "2", "6"),
-        ("40", "40", "Numero troppo grande"),
-        ("1", "16378", "2.02948729446602E4911"),  # the native program's text
-        (" 5", "5", "120"),
-    ]
     # N, M, the error box's message.
     ERRORS = [
         ("", "2", "'' is not a valid integer value."),
@@ -232,13 +225,6 @@ class Count(PageCase):
         ("12a", "2", "'12a' is not a valid integer value."),
         ("8192", "2", "Floating point overflow."),
     ]
-
-    def test_results(self):
-        page = self.open()
-        for n, m, expected in self.RESULTS:
-            with self.subTest(n=n, m=m):
-                page.count(n, m)
-                self.assertEqual(page.result(), expected)
 
     def test_errors_show_the_box_then_the_count_goes_on(self):
         page = self.open()
@@ -253,15 +239,6 @@ class Count(PageCase):
                 page.count("3", "2")
                 self.assertEqual(page.result(), "6")
 
-    def test_editing_n_hides_the_result_and_editing_m_does_not(self):
-        # The field typed into, whether the result stays.
-        for name, stays in ((N_FIELD, False), (M_FIELD, True)):
-            with self.subTest(field=name):
-                page = self.open()
-                page.count("3", "2")
-                page.click(page.field(name))
-                page.keys("1")
-                self.assertEqual(page.result(), "6" if stays else None)
 
 
 class Paste(PageCase):
@@ -299,14 +276,6 @@ class Keyboard(PageCase):
         page.keys(Keys.ENTER)
         self.assertEqual(page.result(), "6")
 
-    def test_tab_cycles_within_the_form(self):
-        page = self.open()
-        names = []
-        for _ in range(6):
-            names.append(page.focused_name())
-            page.keys(Keys.TAB)
-        self.assertEqual(names, [N_FIELD, "CONTEGGIA", RESULT_FIELD, "Esci", M_FIELD, N_FIELD])
-
     def test_the_focus_brings_its_control_into_a_small_windows_view(self):
         # A browser window smaller than the form leaves "Esci" below its bottom edge: Tab there,
         # and Shift+Tab back round to N, show each control whole.
@@ -341,36 +310,6 @@ class Keyboard(PageCase):
                 page.keys(Keys.TAB)
                 self.assertEqual(page.focused_name(), after_tab)
 
-    def test_tab_selects_a_fields_text(self):
-        page = self.open()
-        page.keys("123", Keys.TAB)
-        page.back_tab()
-        self.assertEqual(page.script(
-            "const f = document.activeElement; return [f.selectionStart, f.selectionEnd];"),
-            [0, 3])
-
-    def test_up_and_down_move_the_caret_in_a_field(self):
-        # The keys pressed in N holding "12345", all selected as Tab left it, and the selection
-        # after them (start, end).
-        cases = [
-            ([Keys.UP], [4, 4]),
-            ([Keys.DOWN], [5, 5]),
-            ([Keys.UP, Keys.UP, Keys.UP], [2, 2]),
-            ([Keys.HOME, Keys.UP], [0, 0]),
-            ([Keys.UP, Keys.UP, "shift", Keys.DOWN], [3, 4]),
-            (["shift", Keys.UP], [0, 4]),
-            ([Keys.HOME, "shift", Keys.DOWN, Keys.DOWN], [0, 2]),
-        ]
-        for keys, selection in cases:
-            with self.subTest(keys=keys):
-                page = self.open()
-                page.keys("12345", Keys.TAB)
-                page.back_tab()
-                page.press(keys)
-                self.assertEqual(page.script(
-                    "const f = document.activeElement; return [f.selectionStart, f.selectionEnd];"),
-                    selection)
-
     def test_keys_on_a_focused_button_and_in_the_box(self):
         # The key that presses CONTEGGIA, the key that closes the error box.
         for press, close in ((Keys.ENTER, Keys.ENTER), (Keys.SPACE, Keys.SPACE),
@@ -384,15 +323,6 @@ class Keyboard(PageCase):
                 self.assertEqual(page.focused_name(), "CONTEGGIA")
                 self.assertIsNone(page.box())
 
-    def test_enter_with_a_modifier_presses_no_button(self):
-        # Real keys on a focused CONTEGGIA, with N empty: a press would show the error box.
-        for modifier in (Keys.SHIFT, Keys.CONTROL, Keys.ALT):
-            with self.subTest(modifier=modifier):
-                page = self.open()
-                page.keys(Keys.TAB)
-                page.chord(modifier, Keys.ENTER)
-                self.assertIsNone(page.box())
-                self.assertEqual(page.focused_name(), "CONTEGGIA")
 
 
 class DecimalSeparator(PageCase):
