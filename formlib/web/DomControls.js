@@ -3,13 +3,6 @@
 mergeInto(LibraryManager.library, {
   $FLControls__deps: ['$FL'],
   $FLControls: {
-    // The DOM's names of the keys that widgetset::Key names; every other key is Other.
-    keyNames: {Tab: 'Tab', Enter: 'Enter', ' ': 'Space', Escape: 'Escape', ArrowLeft: 'Left',
-               ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down'},
-    keyOf: function(event) {
-      var names = FLControls.keyNames;
-      return FL.Key[names.hasOwnProperty(event.key) ? names[event.key] : 'Other'];
-    },
     // Moves an edit field's caret by step characters, extending the selection from its anchor
     // or leaving none.
     moveCaret: function(field, step, extend) {
@@ -63,8 +56,9 @@ mergeInto(LibraryManager.library, {
         FL.report(control, FL.PageEvent.kFocus, byMouse, 0);
       });
       control.addEventListener('keydown', function(event) {
-        if (FL.report(control, FL.PageEvent.kKeyDown, FLControls.keyOf(event),
-                      FL.modifiers(event))) {
+        var key = FL.keyName(event);
+        if (key === null) return;
+        if (FL.report(control, FL.PageEvent.kKeyDown, FL.Key[key], FL.modifiers(event))) {
           event.preventDefault();
           event.stopPropagation();
         }

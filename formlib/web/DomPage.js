@@ -22,6 +22,24 @@ mergeInto(LibraryManager.library, {
       stringToUTF8(value, memory, size);
       return memory;
     },
+    // The names of the keys that the widgetset tells apart, by the value an engine reports (the
+    // older names too) and by the key's place, for the engines that leave a key unidentified
+    // (WebKitGTK's Shift+Tab).
+    keyValues: {Tab: 'Tab', Enter: 'Enter', ' ': 'Space', Spacebar: 'Space', Escape: 'Escape',
+                Esc: 'Escape', ArrowLeft: 'Left', Left: 'Left', ArrowRight: 'Right',
+                Right: 'Right', ArrowUp: 'Up', Up: 'Up', ArrowDown: 'Down', Down: 'Down'},
+    keyPlaces: {Tab: 'Tab', Enter: 'Enter', NumpadEnter: 'Enter', Space: 'Space',
+                Escape: 'Escape', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up',
+                ArrowDown: 'Down'},
+    // The key of a keydown as one of widgetset::Key's names; null while an input method composes,
+    // whose keys are the composition's alone.
+    keyName: function(event) {
+      if (event.isComposing || event.keyCode === 229) return null;
+      if (FL.keyValues.hasOwnProperty(event.key)) return FL.keyValues[event.key];
+      var unidentified = !event.key || event.key === 'Unidentified';
+      return unidentified && FL.keyPlaces.hasOwnProperty(event.code) ? FL.keyPlaces[event.code] :
+                                                                       'Other';
+    },
     modifiers: function(event) {
       return (event.shiftKey ? FL.PageModifier.kShift : 0) |
              (event.ctrlKey ? FL.PageModifier.kCtrl : 0) |

@@ -1,8 +1,8 @@
 // The contract's driver on the web widgetset: the suite runs in the page of the real widgetset in
-// headless Chromium (RunInChromium.py), and acts as a user through the DOM (WebDriverPage.js):
-// keys dispatched to the focused element, typing and pasting as the browser inserts text, clicks
-// as mouse events. Between steps the browser's own tasks run (the suite is built with ASYNCIFY),
-// as the form's activation after Show and the box come in tasks of their own.
+// a browser (RunInBrowser.py: Chromium, Firefox or WebKitGTK), and acts as a user through the DOM
+// (WebDriverPage.js): keys dispatched to the focused element, typing and pasting as the browser
+// inserts text, clicks as mouse events. Between steps the browser's own tasks run (the suite is
+// built with ASYNCIFY), as the form's activation after Show and the box come in tasks of their own.
 #include <emscripten.h>
 
 #include <chrono>
