@@ -10,7 +10,7 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
-from PageSession import M_FIELD, N_FIELD, TIMEOUT, Browser, PageServer, page_path
+from PageSession import M_FIELD, N_FIELD, TIMEOUT, PageServer, engine, page_path, start_browser
 
 FORTY_FACTORIAL = str(math.factorial(40))
 AXE_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core",
@@ -21,7 +21,7 @@ class ExactCount(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(os.path.dirname(page_path()))
-        cls.browser = Browser()
+        cls.browser = start_browser()
 
     @classmethod
     def tearDownClass(cls):
@@ -102,6 +102,7 @@ class ExactCount(unittest.TestCase):
         self.open_disclosure()
         self.assertEqual(self.shown()[0], FORTY_FACTORIAL)
 
+    @unittest.skipUnless(engine() == "chromium", "the clipboard's permission is granted through DevTools")
     def test_copy_takes_the_whole_number(self):
         self.page.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})

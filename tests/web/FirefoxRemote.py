@@ -41,6 +41,7 @@ FIND = {
     "xpath": "(value) => document.evaluate(value, document, null, "
              "XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue",
     "tag name": "(value) => document.getElementsByTagName(value)[0] || null",
+    "id": "(value) => document.getElementById(value)",
 }
 
 
