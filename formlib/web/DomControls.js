@@ -22,7 +22,8 @@ mergeInto(LibraryManager.library, {
       control.inputMode = 'numeric';
       control.autocomplete = 'off';
       control.spellcheck = false;
-      control.autocapitalize = 'off';
+      // As attributes: an engine may write its own synonym through the property ("none").
+      control.setAttribute('autocapitalize', 'off');
       control.setAttribute('autocorrect', 'off');
       control.setAttribute('writingsuggestions', 'false');
       control.addEventListener('input', function() {
