@@ -123,17 +123,18 @@ std::string ToDecimal(const BigInteger& x) {
 #ifdef EXACT_BIG_INTEGER_GMP
   return x.str();
 #else
-  // powers[k] = 10^(kLeafDigits 2^k), up to the first whose square exceeds x.
-  BigInteger power = boost::multiprecision::pow(BigInteger(10), kLeafDigits);
-  if (x < power) return x.str();
-  std::vector<Divisor> powers;
-  for (; power <= x; power = Multiply(power, power)) powers.emplace_back(power);
-  powers.emplace_back(power);
-  // Only the last whose square exceeds x is needed above the others.
-  while (powers.size() > 1 &&
-         Multiply(powers[powers.size() - 2].Value(), powers[powers.size() - 2].Value()) > x) {
-    powers.pop_back();
+  // powers[k] = 10^(kLeafDigits 2^k), up to the first whose square exceeds x: a square is
+  // computed only where the lengths leave that open, a reciprocal only for a power kept.
+  std::vector<BigInteger> values{boost::multiprecision::pow(BigInteger(10), kLeafDigits)};
+  if (x < values[0]) return x.str();
+  const unsigned bits = Bits(x);
+  while (2 * (Bits(values.back()) - 1) < bits) {
+    BigInteger square = Multiply(values.back(), values.back());
+    if (square > x) break;
+    values.push_back(std::move(square));
   }
+  std::vector<Divisor> powers;
+  for (BigInteger& value : values) powers.emplace_back(std::move(value));
   std::string text;
   AppendDecimal(x, powers, static_cast<int>(powers.size()) - 1, text);
   return text.substr(text.find_first_not_of('0'));
