@@ -113,9 +113,9 @@ double SecondsForBigWork(double bits) {
   // 0.115 s at 10^6 bits and 2.1 s at 10^7.
   return 0.115 * std::pow(bits / 1e6, 1.26);
 #else
-  // cpp_int's division takes a time that grows with the square of the length: 1.9 s at 10^6
-  // bits under wine.
-  return 1.9 * (bits / 1e6) * (bits / 1e6);
+  // 0.45 s at 10^6 bits under wine and 1.1 s under node, growing as natively, where it takes
+  // 0.37 s at 10^6 bits and 6.8 s at 10^7.
+  return (kWordBits == 64 ? 0.45 : 1.1) * std::pow(bits / 1e6, 1.3);
 #endif
 }
 
@@ -158,8 +158,19 @@ Divisor::Divisor(BigInteger divisor) : divisor_(std::move(divisor)), bits_(Bits(
 // quotient by at most 2 with R = floor(4^bits / d), by a few more either way with R's last units
 // off.
 void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& remainder) const {
-  if (reciprocal_ == 0 || Bits(x) > 2 * bits_) {
+  if (reciprocal_ == 0) {
     divide_qr(x, divisor_, quotient, remainder);
+    return;
+  }
+  if (const unsigned bits = Bits(x); bits > 2 * bits_) {
+    // Longer than the reciprocal serves, as a cofactor is beside a short node of the tree of
+    // products: the upper 2 bits first, which leaves bits_ fewer.
+    const unsigned shift = bits - 2 * bits_;
+    BigInteger upperQuotient, upperRemainder;
+    Divide(x >> shift, upperQuotient, upperRemainder);
+    const BigInteger lower = x & ((BigInteger(1) << shift) - 1);
+    Divide((upperRemainder << shift) + lower, quotient, remainder);
+    quotient += upperQuotient << shift;
     return;
   }
   if (Bits(x) <= bits_ + 3) {
