@@ -44,6 +44,10 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
       if (argument == "--version") {
         return Acting(CommandLine::Action::Version);
       }
+      if (argument == "--exact") {
+        line.exact = true;
+        continue;
+      }
       if (IsLongOption(argument)) {
         return WrongUsage("unrecognized option '" + std::string(argument) + "'");
       }

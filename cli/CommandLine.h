@@ -1,5 +1,5 @@
-// The command line of suriettive-count, read by GNU conventions: --help, -h and --version
-// anywhere, "--" ending the options, and every other argument a field text, "-5" included.
+// The command line of suriettive-count, read by GNU conventions: --help, -h, --version and
+// --exact anywhere, "--" ending the options, and every other argument a field text, "-5" included.
 #pragma once
 
 #include <string>
@@ -9,6 +9,8 @@ struct CommandLine {
   enum class Action { Count, Help, Version, WrongUsage };
 
   Action action = Action::Count;
+  // For Count: the exact whole number instead of the window's rounded count.
+  bool exact = false;
   // For Count: the N text and the M text.
   std::vector<std::string> texts;
   // For WrongUsage: what is wrong, in one line.

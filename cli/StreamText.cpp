@@ -1,6 +1,8 @@
 // WriteText: the bytes through the C library, or the characters to a Windows console.
 #include "cli/StreamText.h"
 
+#include <cerrno>
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -12,6 +14,9 @@
 #endif
 
 namespace {
+
+bool standardOutputHadText = false;
+int standardOutputWriteError = 0;
 
 #ifdef _WIN32
 // The console behind stream, or null for a pipe, a file or no stream at all.
@@ -51,6 +56,9 @@ bool WriteToConsole(HANDLE console, std::string_view text) {
 }  // namespace
 
 void WriteText(std::FILE* stream, std::string_view text) {
+  if (stream == stdout && !text.empty()) {
+    standardOutputHadText = true;
+  }
 #ifdef _WIN32
   if (HANDLE console = ConsoleOf(stream)) {
     std::fflush(stream);  // whatever the C library holds comes first
@@ -58,4 +66,11 @@ void WriteText(std::FILE* stream, std::string_view text) {
   }
 #endif
   std::fwrite(text.data(), 1, text.size(), stream);
+  if (stream == stdout && standardOutputWriteError == 0 && std::ferror(stream) != 0) {
+    standardOutputWriteError = errno;
+  }
 }
+
+bool StandardOutputHadText() { return standardOutputHadText; }
+
+int StandardOutputWriteError() { return standardOutputWriteError; }

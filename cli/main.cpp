@@ -2,9 +2,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "cli/CommandLine.h"
+#include "cli/ExactCount.h"
 #include "cli/StreamText.h"
 #include "core/0-errors/Errors.h"
 #include "core/3-text/DecimalSymbol.h"
@@ -39,15 +41,27 @@ constexpr char kHelp[] =
 #endif
     "\n"
     "  -h, --help     print this help and exit\n"
+    "      --exact    print the exact count, a whole number, instead of the window's\n"
     "      --version  print the program's version and exit\n"
     "  --             end the options: every argument after it is a text\n"
     "\n"
     "An argument that begins with a single '-', such as -5, is a text, not an option.\n"
     "\n"
-    "On success the text of the result field is printed and the exit code is 0. When a text\n"
-    "is not an integer or the count overflows, the message of the error box goes to standard\n"
-    "error and the exit code is 1, as it is when the result cannot be written. Wrong usage\n"
-    "exits with 2.\n"
+    "The two modes. Without --exact the count is the window's: the inclusion-exclusion sum\n"
+    "in 80-bit extended floating point, rounded at every step as the window rounds it. It is\n"
+    "exact for small N and M only: 20 onto 20 gives 2.43290200814015E18, and 40 onto 40\n"
+    "\"Numero troppo grande\", because the rounding made the sum negative. With --exact it\n"
+    "is the true number, M! times the Stirling number S(N, M), in all its digits: 20 onto\n"
+    "20 gives 2432902008176640000. N and M are then read as in the window but must not be\n"
+    "negative, and a count that would not fit this machine's memory or would take more\n"
+    "than an hour is refused before it starts, with its size. A count that takes more\n"
+    "than a second shows its progress on standard error when that is a terminal; Ctrl+C\n"
+    "ends it.\n"
+    "\n"
+    "On success the count is printed and the exit code is 0. When a text is not an integer,\n"
+    "the count overflows or the exact count is refused, the message (for a text, that of\n"
+    "the error box) goes to standard error and the exit code is 1, as it is when the result\n"
+    "cannot be written. Wrong usage exits with 2.\n"
     "\n"
 #ifdef _WIN32
     "The decimal separator of counts from 10^15 on is that of the regional settings.\n";
@@ -63,18 +77,35 @@ constexpr char kVersion[] = "suriettive-count (suriettive) " SURIETTIVE_VERSION
                             "This is free software: you are free to change and redistribute it.\n"
                             "There is NO WARRANTY, to the extent permitted by law.\n";
 
-int Count(const std::string& nText, const std::string& mText) {
+// The count of the window's fields, or the exact whole number.
+std::string CountText(const CommandLine& line) {
+  if (line.exact) {
+    return ExactCount(line.texts[0], line.texts[1]);
+  }
   ReadDecimalSymbol();
   CountFormModel form;
-  form.Edit1.text = nText;
-  form.Edit3.text = mText;
+  form.Edit1.text = line.texts[0];
+  form.Edit3.text = line.texts[1];
+  form.Button1Click();
+  return form.Edit2.text;
+}
+
+int Count(const CommandLine& line) {
+  std::string result;
   try {
-    form.Button1Click();
+    result = CountText(line);
   } catch (const Exception& error) {
+    // The window's error box, word for word.
     WriteText(stderr, std::string(error.what()) + ".\n");
     return kFailed;
+  } catch (const ExactCountRefused& refusal) {
+    WriteText(stderr, std::string(kProgramName) + ": " + refusal.what() + "\n");
+    return kFailed;
+  } catch (const std::bad_alloc&) {
+    WriteText(stderr, std::string(kProgramName) + ": memory exhausted\n");
+    return kFailed;
   }
-  WriteText(stdout, form.Edit2.text + "\n");
+  WriteText(stdout, result + "\n");
   return kDone;
 }
 
@@ -93,20 +124,24 @@ int Run(const CommandLine& line) {
     case CommandLine::Action::Count:
       break;
   }
-  return Count(line.texts[0], line.texts[1]);
+  return Count(line);
 }
 
 // A result that could not be written (a full disk, a closed pipe) must not pass for success.
 int CloseStandardOutput(int exitCode) {
+  if (!StandardOutputHadText()) {
+    std::fclose(stdout);
+    return exitCode;
+  }
   const bool failedBefore = std::ferror(stdout) != 0;
   const bool failedOnClose = std::fclose(stdout) != 0;
   if (!failedBefore && !failedOnClose) {
     return exitCode;
   }
-  // Only the close says why; an earlier failure's reason is no longer known.
-  const char* reason = failedOnClose ? std::strerror(errno) : nullptr;
+  const int error = failedBefore ? StandardOutputWriteError() : errno;
   WriteText(stderr, std::string(kProgramName) + ": write error" +
-                        (reason != nullptr ? std::string(": ") + reason : std::string()) + "\n");
+                        (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) +
+                        "\n");
   return kFailed;
 }
 
@@ -116,8 +151,7 @@ int Main(int argc, const char* const argv[]) {
   LoadStartupControlWord();
 #ifdef __EMSCRIPTEN__
   // Under node every standard stream passes for a terminal, so each line would be written at once
-  // and a failed write would show before the close, without its reason: buffered as for a file,
-  // the output is written at the close, which says why it failed.
+  // by a call into the engine: buffered as for a file, the output is written in blocks.
   std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
 #endif
   return CloseStandardOutput(Run(ReadCommandLine(argc, argv)));

@@ -5,9 +5,12 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(const std::string& programName, TStartupFailure onStartupFailure)
-    : widgetset_(widgetset::CreateApplication(programName, *this, std::move(onStartupFailure))),
-      pixelsPerInch_(widgetset_->PixelsPerInch()) {
+TApplication::TApplication(const std::string& programName, TWidgetsetStart widgetset,
+                           TStartupFailure onStartupFailure)
+    : widgetset_(widgetset(programName, *this, std::move(onStartupFailure))),
+      // A toolkit that scales the forms itself leaves them as built.
+      pixelsPerInch_(widgetset_->Supports().toolkitScalingOff ? widgetset_->PixelsPerInch()
+                                                              : widgetset::kStandardPixelsPerInch) {
   Application = this;
 }
 
@@ -25,10 +28,16 @@ void TApplication::SetTitle(const std::string& title) {
   widgetset_->SetTitle(title);
 }
 
-void TApplication::SetIcon(const std::string& resourceName) { widgetset_->SetIcon(resourceName); }
+void TApplication::SetIcon(const std::string& resourceName) {
+  if (widgetset_->Supports().programIcon) {
+    widgetset_->SetIcon(resourceName);
+  }
+}
 
 void TApplication::SetDesktopFileName(const std::string& desktopEntryId) {
-  widgetset_->SetDesktopFileName(desktopEntryId);
+  if (widgetset_->Supports().desktopEntry) {
+    widgetset_->SetDesktopFileName(desktopEntryId);
+  }
 }
 
 int TApplication::Run() {
@@ -38,13 +47,13 @@ int TApplication::Run() {
   return widgetset_->Run();
 }
 
-void TApplication::SettingsChanged() {
+void TApplication::SettingsChanged() noexcept {
   if (OnSettingChange) {
     RunGuarded(nullptr, OnSettingChange);
   }
 }
 
-void TApplication::EndRequested() { RequestQuit(); }
+void TApplication::EndRequested() noexcept { RunGuarded(nullptr, RequestQuit); }
 
 void RequestQuit() {
   if (Application != nullptr) {
@@ -53,7 +62,7 @@ void RequestQuit() {
 }
 
 void ReleaseMouseCapture() {
-  if (Application != nullptr) {
+  if (Application != nullptr && Application->Widgetset().Supports().mouseCapture) {
     Application->Widgetset().ReleaseMouseCapture();
   }
 }

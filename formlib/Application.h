@@ -18,10 +18,16 @@ class TApplication final : private widgetset::ApplicationEvents {
   // event it was (null when the error left the processing of some other object).
   using TErrorEvent = std::function<void(const Exception& error, TObject* Sender)>;
   using TStartupFailure = widgetset::StartupFailure;
+  // A widgetset's entry point: widgetset::CreateApplication of the widgetset that the program
+  // links. The program names it where it starts; the form library names no widgetset.
+  using TWidgetsetStart = std::unique_ptr<widgetset::WidgetsetApplication> (*)(
+      const std::string& programName, widgetset::ApplicationEvents& events,
+      widgetset::StartupFailure onStartupFailure);
 
-  // Connects to the window system. Until Run starts the loop, a failure of the window system
-  // goes to onStartupFailure.
-  TApplication(const std::string& programName, TStartupFailure onStartupFailure);
+  // Connects to the window system through the widgetset. Until Run starts the loop, a failure of
+  // the window system goes to onStartupFailure.
+  TApplication(const std::string& programName, TWidgetsetStart widgetset,
+               TStartupFailure onStartupFailure);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
@@ -65,8 +71,8 @@ class TApplication final : private widgetset::ApplicationEvents {
     std::function<void()> forget;
   };
 
-  void SettingsChanged() override;
-  void EndRequested() override;
+  void SettingsChanged() noexcept override;
+  void EndRequested() noexcept override;
 
   std::string title_;
   std::unique_ptr<widgetset::WidgetsetApplication> widgetset_;

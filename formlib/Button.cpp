@@ -1,37 +1,37 @@
 // TButton.
 #include "formlib/Button.h"
 
-#include "formlib/ErrorGuard.h"
 #include "formlib/Form.h"
 
-TButton::TButton(TForm& owner) : TWinControl(owner, widgetset::ControlKind::Button) {}
+TButton::TButton(TForm& owner)
+    : TWinControl(owner.Site()), peer_(owner.Peer().CreateButton(*this)) {}
 
-std::string TButton::Caption() const { return Peer().Text(); }
+void TButton::SetCaption(const std::string& caption) {
+  peer_->SetText(caption);
+  caption_ = caption;
+}
 
-void TButton::SetCaption(const std::string& caption) { Peer().SetText(caption); }
+void TButton::ActiveChanged(bool active) { peer_->SetDefaultLook(active); }
 
-void TButton::ActiveChanged(bool active) { Peer().SetDefaultLook(active); }
-
-bool TButton::KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) {
+bool TButton::KeyDown(widgetset::Key key, widgetset::Modifiers modifiers) {
   using widgetset::Key;
   switch (key) {
     case Key::Enter:
-      if (modifiers.shift || modifiers.ctrl || modifiers.alt) {
-        return false;
+      if (!modifiers.shift && !modifiers.ctrl && !modifiers.alt) {
+        peer_->Click();
       }
-      Peer().Click();
       return true;
     case Key::Right:
     case Key::Down:
     case Key::Left:
-    case Key::Up: {
-      const bool forward = key == Key::Right || key == Key::Down;
-      RunGuarded(&Owner(), [&] { Owner().SelectNext(*this, forward); });
+    case Key::Up:
+      Site().SelectNext(*this, key == Key::Right || key == Key::Down);
       return true;
-    }
     default:
-      return TWinControl::KeyPressed(key, modifiers);
+      return TWinControl::KeyDown(key, modifiers);
   }
 }
 
-void TButton::Clicked() { Dispatch(OnClick); }
+void TButton::Clicked() noexcept {
+  Guarded([&] { Dispatch(OnClick); });
+}

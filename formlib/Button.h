@@ -2,15 +2,20 @@
 // button and answers Enter, and the arrow keys move the focus through the tab cycle.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "formlib/Control.h"
 
-class TButton final : public TWinControl {
+class TForm;
+
+class TButton final : public TWinControl, private widgetset::ButtonEvents {
  public:
   explicit TButton(TForm& owner);
 
-  std::string Caption() const;
+  widgetset::ButtonPeer& Peer() const override { return *peer_; }
+
+  std::string Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 
   // A mouse click, or Space or Enter while the button has the focus.
@@ -19,8 +24,12 @@ class TButton final : public TWinControl {
  private:
   // The heavier border of the default button goes with the focus.
   void ActiveChanged(bool active) override;
-  // Enter without Shift, Ctrl or Alt presses the button; Right and Down move the focus forward,
-  // Left and Up backward. Neither Default nor Cancel: Esc presses nothing.
-  bool KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) override;
-  void Clicked() override;
+  // Enter without Shift, Ctrl or Alt presses the button, and with them nothing: Enter never
+  // presses a button natively. Right and Down move the focus forward, Left and Up backward.
+  // Neither Default nor Cancel: Esc presses nothing.
+  bool KeyDown(widgetset::Key key, widgetset::Modifiers modifiers) override;
+  void Clicked() noexcept override;
+
+  std::unique_ptr<widgetset::ButtonPeer> peer_;
+  std::string caption_;
 };

@@ -1,31 +1,29 @@
 // The common base of the window's controls.
 #include "formlib/Control.h"
 
-#include "formlib/Application.h"
 #include "formlib/ErrorGuard.h"
-#include "formlib/Form.h"
+#include "formlib/HSplitCursor.h"
 #include "formlib/Resolved.h"
 
-TControl::TControl(TForm& owner, widgetset::ControlKind kind)
-    : owner_(owner), peer_(owner.Peer().CreateControl(kind, *this)) {}
+TControl::TControl(TControlSite& site) : site_(site) {}
 
 TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   bounds_ = {left, top, width, height};
-  peer_->SetBounds(bounds_);
-  owner_.UpdateScrollExtent();
+  Peer().SetBounds(bounds_);
+  site_.UpdateScrollExtent();
 }
 
 void TControl::SetVisible(bool visible) {
   visible_ = visible;
-  peer_->SetVisible(visible);
-  owner_.UpdateScrollExtent();
+  Peer().SetVisible(visible);
+  site_.UpdateScrollExtent();
 }
 
 void TControl::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  peer_->SetEnabled(enabled);
+  Peer().SetEnabled(enabled);
 }
 
 void TControl::SetColor(TColor color) {
@@ -35,47 +33,58 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetFont(const TFont& font) {
   font_ = font;
-  peer_->SetFont(Resolved(font));
+  Peer().SetFont(Resolved(font));
   ShowColors();
   FontChanged();
 }
 
 void TControl::ShowColors() {
-  const widgetset::WidgetsetApplication& desktop = Application->Widgetset();
-  peer_->SetColors(Resolved(color_, desktop), Resolved(font_.Color, desktop));
+  const widgetset::WidgetsetApplication& desktop = site_.Desktop();
+  Peer().SetColors(Resolved(color_, desktop), Resolved(font_.Color, desktop));
 }
 
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
-  peer_->SetCursor(cursor);
+  Peer().SetCursor(cursor, PictureOf(cursor));
 }
 
-void TControl::SetAccessibleName(const std::string& name) { peer_->SetAccessibleName(name); }
+void TControl::SetAccessibleName(const std::string& name) { Peer().SetAccessibleName(name); }
+
+void TControl::Guarded(const std::function<void()>& handler) const {
+  RunGuarded(site_.ErrorSender(), handler);
+}
 
 void TControl::Dispatch(const TNotifyEvent& handler) {
   if (handler) {
-    RunGuarded(&owner_, [&] { handler(this); });
+    handler(this);
   }
 }
 
-TWinControl::TWinControl(TForm& owner, widgetset::ControlKind kind) : TControl(owner, kind) {}
+TWinControl::TWinControl(TControlSite& site) : TControl(site) {}
 
-void TWinControl::SetFocus(widgetset::FocusReason reason) { Peer().SetFocus(reason); }
+void TWinControl::SetFocus(widgetset::FocusReason reason) {
+  Site().NoteFocusRequest(*this, reason);
+  Peer().SetFocus(reason);
+}
 
-void TWinControl::FocusEntered(widgetset::FocusReason reason) {
-  RunGuarded(&Owner(), [&] {
-    // Also when the focus comes back to it: the user may have scrolled it away meanwhile.
-    Owner().ScrollInView(*this);
-    if (Owner().MakeActiveControl(*this)) {
-      Entered(reason);
+void TWinControl::FocusEntered(widgetset::FocusReason reported) noexcept {
+  Guarded([&] {
+    if (const std::optional<widgetset::FocusReason> reason = Site().FocusArrived(*this, reported)) {
+      Entered(*reason);
     }
   });
 }
 
-bool TWinControl::KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) {
+bool TWinControl::KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) noexcept {
+  bool handled = false;
+  Guarded([&] { handled = KeyDown(key, modifiers); });
+  return handled;
+}
+
+bool TWinControl::KeyDown(widgetset::Key key, widgetset::Modifiers modifiers) {
   if (key != widgetset::Key::Tab || modifiers.ctrl || modifiers.alt) {
     return false;
   }
-  RunGuarded(&Owner(), [&] { Owner().SelectNext(*this, !modifiers.shift); });
+  Site().SelectNext(*this, !modifiers.shift);
   return true;
 }

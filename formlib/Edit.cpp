@@ -2,6 +2,7 @@
 #include "formlib/Edit.h"
 
 #include "formlib/Application.h"
+#include "formlib/Form.h"
 #include "formlib/Resolved.h"
 #include "formlib/SingleLine.h"
 
@@ -12,15 +13,18 @@ constexpr int kBorderAllowance = 8;
 
 }  // namespace
 
-TEdit::TEdit(TForm& owner) : TWinControl(owner, widgetset::ControlKind::Edit) {}
+TEdit::TEdit(TForm& owner) : TWinControl(owner.Site()), peer_(owner.Peer().CreateEdit(*this)) {}
 
-std::string TEdit::Text() const { return Peer().Text(); }
+std::string TEdit::Text() const { return peer_->Text(); }
 
 void TEdit::SetText(const std::string& text) {
-  if (Peer().Text() != text) {
-    Peer().SetText(text);
-    TextChanged();
+  if (peer_->Text() == text) {
+    return;
   }
+  settingText_ = true;
+  peer_->SetText(text);
+  settingText_ = false;
+  Guarded([&] { Dispatch(OnChange); });
 }
 
 void TEdit::FontChanged() {
@@ -30,19 +34,27 @@ void TEdit::FontChanged() {
 
 void TEdit::Entered(widgetset::FocusReason reason) {
   if (reason != widgetset::FocusReason::Mouse) {
-    Peer().SelectAll();
+    peer_->SelectAll();
   }
 }
 
-bool TEdit::KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) {
+bool TEdit::KeyDown(widgetset::Key key, widgetset::Modifiers modifiers) {
   using widgetset::Key;
   if ((key != Key::Up && key != Key::Down) || modifiers.ctrl || modifiers.alt) {
-    return TWinControl::KeyPressed(key, modifiers);
+    return TWinControl::KeyDown(key, modifiers);
   }
-  Peer().MoveCaret(key == Key::Up ? -1 : 1, modifiers.shift);
+  peer_->MoveCaret(key == Key::Up ? -1 : 1, modifiers.shift);
   return true;
 }
 
-void TEdit::TextChanged() { Dispatch(OnChange); }
+void TEdit::TextChanged() noexcept {
+  if (!settingText_) {
+    Guarded([&] { Dispatch(OnChange); });
+  }
+}
 
-std::string TEdit::PastedText(const std::string& offered) { return FirstLine(offered); }
+std::string TEdit::PastedText(const std::string& offered) noexcept {
+  std::string inserted;
+  Guarded([&] { inserted = FirstLine(offered); });
+  return inserted;
+}

@@ -3,13 +3,18 @@
 // line.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "formlib/Control.h"
 
-class TEdit final : public TWinControl {
+class TForm;
+
+class TEdit final : public TWinControl, private widgetset::EditEvents {
  public:
   explicit TEdit(TForm& owner);
+
+  widgetset::EditPeer& Peer() const override { return *peer_; }
 
   std::string Text() const;
   // Replaces the text whole, reporting OnChange once; writing the text that the field already
@@ -27,8 +32,12 @@ class TEdit final : public TWinControl {
   void Entered(widgetset::FocusReason reason) override;
   // Up and Down move the caret one character back and forward, as Left and Right do, Shift
   // extending the selection; then Tab as in any control.
-  bool KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) override;
-  void TextChanged() override;
+  bool KeyDown(widgetset::Key key, widgetset::Modifiers modifiers) override;
+  // The user's change; the one that SetText makes is reported by SetText alone.
+  void TextChanged() noexcept override;
   // Only the first line: the field has one.
-  std::string PastedText(const std::string& offered) override;
+  std::string PastedText(const std::string& offered) noexcept override;
+
+  std::unique_ptr<widgetset::EditPeer> peer_;
+  bool settingText_ = false;
 };

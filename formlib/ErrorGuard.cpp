@@ -1,4 +1,5 @@
-// The error guard: errors of handlers go to the application's reporter, never into Qt.
+// The error guard: errors of handlers go to the application's reporter, never into the widgetset
+// whose event they came from.
 #include "formlib/ErrorGuard.h"
 
 #include <cstdio>

@@ -27,6 +27,7 @@ TForm::~TForm() {
   std::erase(ExistingForms(), this);
   // The controls go first, while the window they stand on still exists.
   activeControl_ = nullptr;
+  focusRequest_.reset();
   controls_.clear();
 }
 
@@ -82,11 +83,10 @@ void TForm::ScaleControls(int textHeight, int pixelsPerInch) {
     return;
   }
   for (const auto& control : controls_) {
-    const ControlBounds bounds = ScaledBounds(
-        {control->Left(), control->Top(), control->Width(), control->Height()}, textHeight);
+    const TRect bounds = ScaledBounds(control->BoundsRect(), textHeight);
     TFont font = control->Font();
     font.Height = ScaledFontHeight(font.Height, textHeight, pixelsPerInch);
-    control->SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+    control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     // An edit field's height then follows its new font.
     control->SetFont(font);
   }
@@ -126,6 +126,26 @@ bool TForm::MakeActiveControl(TWinControl& control) {
   return true;
 }
 
+void TForm::NoteFocusRequest(const TWinControl& control, widgetset::FocusReason reason) {
+  focusRequest_ = FocusRequest{&control, reason};
+}
+
+std::optional<widgetset::FocusReason> TForm::FocusArrived(TWinControl& control,
+                                                          widgetset::FocusReason reported) {
+  const std::optional<FocusRequest> request = std::exchange(focusRequest_, std::nullopt);
+  // Also when the focus comes back to it: the user may have scrolled it away meanwhile.
+  ScrollInView(control);
+  if (!MakeActiveControl(control)) {
+    return std::nullopt;
+  }
+  if (request && request->control == &control && reported != widgetset::FocusReason::Mouse) {
+    return request->reason;
+  }
+  return reported;
+}
+
+const widgetset::WidgetsetApplication& TForm::Desktop() const { return Application->Widgetset(); }
+
 std::vector<TWinControl*> TForm::TabCycle() const {
   std::vector<TWinControl*> cycle;
   for (const auto& control : controls_) {
@@ -148,7 +168,7 @@ TWinControl* TForm::FirstInTabCycle() const {
   return nullptr;
 }
 
-void TForm::WindowActivated() {
+void TForm::WindowActivated() noexcept {
   RunGuarded(this, [this] {
     if (activeControl_ != nullptr && activeControl_->CanFocus()) {
       activeControl_->SetFocus(widgetset::FocusReason::Activation);
@@ -158,12 +178,15 @@ void TForm::WindowActivated() {
   });
 }
 
-bool TForm::CloseRequested() {
+bool TForm::CloseRequested() noexcept {
   // Closing the main form ends the program, and the window stays until the loop ends; any other
   // form just closes.
-  if (Application->MainForm() != this) {
-    return true;
-  }
-  RequestQuit();
-  return false;
+  bool mayClose = false;
+  RunGuarded(this, [&] {
+    mayClose = Application->MainForm() != this;
+    if (!mayClose) {
+      RequestQuit();
+    }
+  });
+  return mayClose;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "formlib/Graphics.h"
 #include "formlib/Widgetset.h"
 
-class TForm : public TObject, private widgetset::FormEvents {
+class TForm : public TObject, private widgetset::FormEvents, private TControlSite {
  public:
   TForm();
   ~TForm() override;
@@ -22,6 +23,8 @@ class TForm : public TObject, private widgetset::FormEvents {
 
   // The widgetset's native window; for the form library, the widgetsets and their tests.
   widgetset::FormPeer& Peer() const { return *peer_; }
+  // What the form's controls ask of it.
+  TControlSite& Site() { return *this; }
 
   // The window's title bar text.
   std::string Caption() const;
@@ -56,7 +59,7 @@ class TForm : public TObject, private widgetset::FormEvents {
 
   // Moves the focus from control to the next control of the tab cycle that can take it (the
   // previous one when forward is false), round from the last to the first.
-  void SelectNext(const TWinControl& control, bool forward);
+  void SelectNext(const TWinControl& control, bool forward) override;
 
   // Scales the window as built to the screen: on a screen of other than 96 pixels per inch the
   // window's font follows the screen, the height of "0" in it is measured, and the controls are
@@ -69,26 +72,40 @@ class TForm : public TObject, private widgetset::FormEvents {
   void ScaleControls(int textHeight, int pixelsPerInch);
 
   // Fits the client area's scroll range to the visible controls' extent.
-  void UpdateScrollExtent();
+  void UpdateScrollExtent() override;
   // Scrolls the client area just far enough to show the whole control, or its top-left part when
   // it is larger than the client area.
   void ScrollInView(const TControl& control);
 
  private:
-  friend class TWinControl;
   // Makes control the active control; false when it already was.
   bool MakeActiveControl(TWinControl& control);
+
+  // TControlSite
+  TObject* ErrorSender() override { return this; }
+  const widgetset::WidgetsetApplication& Desktop() const override;
+  void NoteFocusRequest(const TWinControl& control, widgetset::FocusReason reason) override;
+  // The reason of the form library's own request when the focus comes from it, however late the
+  // widgetset reports it; a click is always Mouse. Every report ends the request.
+  std::optional<widgetset::FocusReason> FocusArrived(TWinControl& control,
+                                                     widgetset::FocusReason reported) override;
 
   // The focusable controls in the order of their TabOrder.
   std::vector<TWinControl*> TabCycle() const;
   // The first control of the tab cycle that can take the focus; null when none can.
   TWinControl* FirstInTabCycle() const;
 
-  void WindowActivated() override;
-  bool CloseRequested() override;
+  void WindowActivated() noexcept override;
+  bool CloseRequested() noexcept override;
+
+  struct FocusRequest {
+    const TWinControl* control;
+    widgetset::FocusReason reason;
+  };
 
   TFont font_;
   TWinControl* activeControl_ = nullptr;
+  std::optional<FocusRequest> focusRequest_;
   // Declared first so that the window goes after its controls.
   std::unique_ptr<widgetset::FormPeer> peer_;
   std::vector<std::unique_ptr<TControl>> controls_;

@@ -1,6 +1,7 @@
 // Colours, fonts, cursors and rectangles in the form library's own terms.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -54,4 +55,15 @@ enum class TCursor {
   crDefault,  // the arrow, or what the control shows by itself (the text cursor over an edit)
   crHelp,     // the arrow with a question mark
   crHSplit,   // the horizontal-split cursor
+};
+
+// A cursor's picture as the library draws it, for a widgetset that has no such cursor of its own
+// to turn into one: [y][x] opaque black and white pixels, the rest transparent.
+enum class Ink { Clear, Black, White };
+
+struct CursorPicture {
+  static constexpr int kSide = 32;
+  std::array<std::array<Ink, kSide>, kSide> pixels{};
+  int hotSpotX = 0;
+  int hotSpotY = 0;
 };

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int kSide = kHSplitSide;
-using Picture = HSplitPicture;
+using Picture = std::array<std::array<Ink, kSide>, kSide>;
 
 constexpr int kOutline = 1;
 
@@ -64,12 +64,22 @@ void OutlineInWhite(Picture& picture) {
 
 }  // namespace
 
-HSplitPicture DrawHSplitPicture() {
-  Picture picture{};
+CursorPicture DrawHSplitPicture() {
+  CursorPicture cursor{{}, kHSplitHotSpotX, kHSplitHotSpotY};
+  Picture& picture = cursor.pixels;
   FillBar(picture, kLeftBarLeft);
   FillBar(picture, kRightBarLeft);
   FillArrowhead(picture, kLeftArrowBase, kPointingLeft);
   FillArrowhead(picture, kRightArrowBase, kPointingRight);
   OutlineInWhite(picture);
-  return picture;
+  return cursor;
+}
+
+const CursorPicture& PictureOf(TCursor cursor) {
+  static const CursorPicture none{};
+  if (cursor != TCursor::crHSplit) {
+    return none;
+  }
+  static const CursorPicture split = DrawHSplitPicture();
+  return split;
 }

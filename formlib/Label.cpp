@@ -1,13 +1,16 @@
 // TLabel.
 #include "formlib/Label.h"
 
-TLabel::TLabel(TForm& owner) : TControl(owner, widgetset::ControlKind::Label) {
+#include "formlib/Form.h"
+
+TLabel::TLabel(TForm& owner) : TControl(owner.Site()), peer_(owner.Peer().CreateLabel()) {
   // A label lies beneath every edit field and button, which may cover its ends.
-  Peer().SendToBack();
+  peer_->SendToBack();
 }
 
-std::string TLabel::Caption() const { return Peer().Text(); }
+void TLabel::SetCaption(const std::string& caption) {
+  peer_->SetText(caption);
+  caption_ = caption;
+}
 
-void TLabel::SetCaption(const std::string& caption) { Peer().SetText(caption); }
-
-void TLabel::SetFocusControl(TWinControl& control) { Peer().SetLabelFor(control.Peer()); }
+void TLabel::SetFocusControl(TWinControl& control) { peer_->SetLabelFor(control.Peer()); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formlib/Application.h"
+#include "formlib/ErrorGuard.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ int ModalMessageBox(const std::string& text, const std::string& caption, unsigne
   const ModalState state = DisableForms();
   Application->Widgetset().ShowMessageBox(text, caption, IconOf(flags), owner,
                                           [state, result](bool pressedOk) {
-                                            RestoreForms(state);
                                             *result = pressedOk ? kIdOk : 0;
+                                            RunGuarded(nullptr, [&] { RestoreForms(state); });
                                           });
   return *result;
 }

@@ -44,15 +44,15 @@ std::int32_t FormFontHeightOnScreen(std::int32_t storedHeight, std::int32_t pixe
   return MulDivRounded(storedHeight, pixelsPerInch, kDesignPixelsPerInch);
 }
 
-ControlBounds ScaledBounds(const ControlBounds& bounds, std::int32_t textHeight) {
+TRect ScaledBounds(const TRect& bounds, std::int32_t textHeight) {
   if (textHeight == kDesignTextHeight) return bounds;
   const auto scale = [textHeight](std::int32_t value) {
     return MulDivRounded(value, textHeight, kDesignTextHeight);
   };
-  const std::int32_t left = scale(bounds.left);
-  const std::int32_t top = scale(bounds.top);
-  return {left, top, scale(bounds.left + bounds.width) - left,
-          scale(bounds.top + bounds.height) - top};
+  const std::int32_t left = scale(bounds.Left);
+  const std::int32_t top = scale(bounds.Top);
+  return {left, top, scale(bounds.Left + bounds.Width) - left,
+          scale(bounds.Top + bounds.Height) - top};
 }
 
 std::int32_t ScaledFontHeight(std::int32_t fontHeight, std::int32_t textHeight,

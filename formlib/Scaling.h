@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "formlib/Graphics.h"
+
 // The screen for which the stored positions, sizes and font heights hold.
 inline constexpr std::int32_t kDesignPixelsPerInch = 96;
 // The height of the text "0" in the window's font on that screen.
@@ -19,19 +21,9 @@ std::int32_t MulDivRounded(std::int32_t number, std::int32_t numerator, std::int
 // the design screen.
 std::int32_t FormFontHeightOnScreen(std::int32_t storedHeight, std::int32_t pixelsPerInch);
 
-// A control's rectangle in the window's client area.
-struct ControlBounds {
-  std::int32_t left;
-  std::int32_t top;
-  std::int32_t width;
-  std::int32_t height;
-
-  friend bool operator==(const ControlBounds&, const ControlBounds&) = default;
-};
-
-// The rectangle scaled by textHeight / 13, right and bottom edges scaled like left and top;
-// unchanged when textHeight is 13.
-ControlBounds ScaledBounds(const ControlBounds& bounds, std::int32_t textHeight);
+// A control's rectangle in the window's client area scaled by textHeight / 13, right and bottom
+// edges scaled like left and top; unchanged when textHeight is 13.
+TRect ScaledBounds(const TRect& bounds, std::int32_t textHeight);
 
 // A control's font height scaled by textHeight / 13 through its size in points on a screen of
 // pixelsPerInch; unchanged when textHeight is 13.

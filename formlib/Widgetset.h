@@ -1,17 +1,19 @@
-// The contract between the form library and a widgetset: the one thing that each toolkit's folder
-// (formlib/qt, formlib/web, formlib/win32) implements.
+// The contract between the form library and a widgetset: the one thing that each widgetset's
+// folder (formlib/qt, formlib/web, formlib/win32, and formlib/null for the tests) implements.
 //
 // The form library keeps every rule of the window itself: the tab cycle, which control is active,
-// AutoSelect, the keys of a focused button, the caret on Up and Down, the first line of a paste,
-// the labels beneath the fields and buttons, when a text change is reported, the default-button
+// AutoSelect, the reason the focus came by, the keys of a focused button (Enter never presses one
+// natively), the caret on Up and Down, the first line of a paste, the labels beneath the fields
+// and buttons, when a text change is reported (never for its own SetText), the default-button
 // look, the error guard, the scaling, the program-modal box's disabling and restoring, and the end
-// of the program. A widgetset only draws and reports: it makes a
-// native window and native controls, sets what it is told on them, and reports what the user did
-// through the events below, each of which the form library runs inside its error guard.
+// of the program. A widgetset only draws and reports: it makes a native window and native
+// controls, sets what it is told on them, and reports what the user did through the events below,
+// each of which is noexcept and guarded by the form library where it receives it.
 //
 // A widgetset provides:
 //   - widgetset::CreateApplication, once per application object;
-//   - the three peer classes below, made through WidgetsetApplication and FormPeer.
+//   - a form peer and one peer class per kind of control (label, edit field, button), made
+//     through WidgetsetApplication and FormPeer.
 // Text crosses the contract as UTF-8; positions and sizes are pixels, a form's control positions
 // relative to its client area's top-left corner. One pixel of a form is one device pixel: a
 // widgetset turns its toolkit's own scaling off, and the forms scale themselves to the screen.
@@ -30,8 +32,8 @@
 namespace widgetset {
 
 // How the focus came to a control. AutoSelect selects an edit field's text for all but Mouse.
-// A widgetset that gets the focus event later than the SetFocus that caused it keeps the reason
-// given until then; a focus it did not cause is Mouse, Activation or Other by what it saw.
+// A widgetset reports what it saw (Mouse, Activation, Other); the form library keeps the reason
+// of its own SetFocus until the focus arrives, so a late focus event needs nothing kept.
 enum class FocusReason {
   Mouse = 0,       // a click on the control
   Keyboard = 1,    // Tab, Shift+Tab, an arrow key on a button, or the form giving the first focus
@@ -58,8 +60,6 @@ struct Modifiers {
   bool alt = false;
 };
 
-enum class ControlKind { Label = 0, Edit = 1, Button = 2 };
-
 // A colour as a widgetset draws it: the form library has resolved the system colours.
 struct Rgb {
   std::uint8_t Red = 0;
@@ -76,37 +76,57 @@ struct Typeface {
   bool Bold = false;
 };
 
-// What a control's peer reports; implemented by TControl.
-class ControlEvents {
+// What a control that takes the focus reports; implemented by TWinControl. Every event here and
+// below is noexcept: the form library guards each where it receives it, so a widgetset calls them
+// from any handler of its toolkit without guarding anything itself.
+class FocusableEvents {
  public:
-  // The native control received the keyboard focus.
-  virtual void FocusEntered(FocusReason reason) = 0;
+  // The native control received the keyboard focus. reason: what the widgetset saw (a click is
+  // Mouse, the window's own giving back Activation, anything else Other); the form library keeps
+  // the reason that its own SetFocus gave until then, so a widgetset need not.
+  virtual void FocusEntered(FocusReason reason) noexcept = 0;
   // A key went down while the control had the focus, before the native control saw it. True: the
   // form library has acted on it, and the widgetset must neither pass it on nor let the native
   // control act on it (no Tab moving the focus, no Enter or Space pressing a button twice). False:
-  // the native control acts as it would; Enter must never press a button natively.
-  virtual bool KeyPressed(Key key, Modifiers modifiers) = 0;
-  // A button was pressed by the mouse or by Space (Enter comes through KeyPressed).
-  virtual void Clicked() = 0;
-  // The user changed an edit field's text (typing, deleting, pasting, cutting, undoing): reported
-  // once for each change, never for SetText.
-  virtual void TextChanged() = 0;
-  // The user pastes or drops offered into an edit field: returns what the field inserts in place of
-  // its selection, as one change and one step of its undo history.
-  virtual std::string PastedText(const std::string& offered) = 0;
+  // the native control acts as it would. Enter on a button is always true.
+  virtual bool KeyPressed(Key key, Modifiers modifiers) noexcept = 0;
 
  protected:
-  ~ControlEvents() = default;
+  ~FocusableEvents() = default;
 };
 
-// A native control on a form's client area.
+// What an edit field's peer reports; implemented by TEdit.
+class EditEvents : public virtual FocusableEvents {
+ public:
+  // The field's text changed (typing, deleting, pasting, cutting, undoing): reported once for each
+  // change. A change that SetText causes may be reported too; the form library ignores it.
+  virtual void TextChanged() noexcept = 0;
+  // The user pastes or drops offered into the field: returns what the field inserts in place of
+  // its selection, as one change and one step of its undo history.
+  virtual std::string PastedText(const std::string& offered) noexcept = 0;
+
+ protected:
+  ~EditEvents() = default;
+};
+
+// What a button's peer reports; implemented by TButton.
+class ButtonEvents : public virtual FocusableEvents {
+ public:
+  // The button was pressed by the mouse, by Space or by Click (Enter comes through KeyPressed).
+  virtual void Clicked() noexcept = 0;
+
+ protected:
+  ~ButtonEvents() = default;
+};
+
+// What every native control on a form's client area does. A port implements the three kinds
+// below, each with its own class; the parts they share it may implement once, in a class that
+// derives virtually from ControlPeer as the kinds do.
 class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
 
   virtual void SetBounds(const TRect& bounds) = 0;
-  // Each new control lies above those made before it on its form; this puts it beneath them all.
-  virtual void SendToBack() = 0;
   // A control that is hidden or disabled while it has the focus loses it, wherever the toolkit
   // puts it then; it takes no focus again until it is shown and enabled.
   virtual void SetVisible(bool visible) = 0;
@@ -114,29 +134,52 @@ class ControlPeer {
   // A label's surface and text, an edit field's text area and text, a button's face and caption.
   virtual void SetColors(Rgb background, Rgb text) = 0;
   virtual void SetFont(const Typeface& font) = 0;
-  // crDefault is the arrow, and over an edit field the text cursor.
-  virtual void SetCursor(TCursor cursor) = 0;
+  // crDefault is the arrow, and over an edit field the text cursor. picture: the cursor's, for a
+  // cursor that the toolkit lacks (crHSplit); empty for the others.
+  virtual void SetCursor(TCursor cursor, const CursorPicture& picture) = 0;
+  // What a screen reader announces: the control's name.
+  virtual void SetAccessibleName(const std::string& name) = 0;
+};
 
-  // A label's or button's caption, an edit field's text. SetText reports no TextChanged.
+// A control that takes the focus: an edit field or a button.
+class FocusablePeer : public virtual ControlPeer {
+ public:
+  // Gives the control the keyboard focus, reporting FocusEntered; in a window that is not active,
+  // once the window becomes active.
+  virtual void SetFocus(FocusReason reason) = 0;
+};
+
+// A caption drawn on the form; it never takes the focus and reports nothing.
+class LabelPeer : public virtual ControlPeer {
+ public:
+  virtual void SetText(const std::string& text) = 0;
+  // Each new control lies above those made before it on its form; this puts the label beneath
+  // them all.
+  virtual void SendToBack() = 0;
+  // The control the label names for a screen reader; a toolkit that names its controls by their
+  // accessible names alone does nothing.
+  virtual void SetLabelFor(FocusablePeer& /*control*/) {}
+};
+
+// A single-line edit field.
+class EditPeer : public virtual FocusablePeer {
+ public:
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
-
-  // Gives the control the keyboard focus, reporting FocusEntered with this reason; in a window
-  // that is not active, once the window becomes active.
-  virtual void SetFocus(FocusReason reason) = 0;
-  // Edit fields: selects the whole text.
   virtual void SelectAll() = 0;
-  // Edit fields: moves the caret by that many characters (negative: back), within the text;
-  // extending the selection from its anchor, or else leaving none.
+  // Moves the caret by that many characters (negative: back), within the text; extending the
+  // selection from its anchor, or else leaving none.
   virtual void MoveCaret(int characters, bool extendSelection) = 0;
-  // Buttons: the heavier border of the default button, which goes with the focus.
-  virtual void SetDefaultLook(bool isDefault) = 0;
-  // Buttons: pushes the button as the mouse would (it reports Clicked).
-  virtual void Click() = 0;
+};
 
-  // What a screen reader announces: a control's name; a label names the control it is for.
-  virtual void SetAccessibleName(const std::string& name) = 0;
-  virtual void SetLabelFor(ControlPeer& control) = 0;
+// A push button.
+class ButtonPeer : public virtual FocusablePeer {
+ public:
+  virtual void SetText(const std::string& caption) = 0;
+  // The heavier border of the default button, which goes with the focus.
+  virtual void SetDefaultLook(bool isDefault) = 0;
+  // Pushes the button as the mouse would (it reports Clicked).
+  virtual void Click() = 0;
 };
 
 // What a form's peer reports; implemented by TForm.
@@ -145,10 +188,10 @@ class FormEvents {
   // The window became active: reported every time (shown, clicked, switched to, or by
   // ActivateWindow after a box); the form gives the focus back to its active control, or to the
   // first control of its tab cycle.
-  virtual void WindowActivated() = 0;
+  virtual void WindowActivated() noexcept = 0;
   // The close button, the system menu's Close, Alt+F4 or the taskbar's Close. True: the window
   // may close, and the widgetset hides it; false: it stays as it is.
-  virtual bool CloseRequested() = 0;
+  virtual bool CloseRequested() noexcept = 0;
 
  protected:
   ~FormEvents() = default;
@@ -184,17 +227,20 @@ class FormPeer {
   // A disabled window takes no input and still repaints.
   virtual void SetEnabled(bool enabled) = 0;
 
-  virtual std::unique_ptr<ControlPeer> CreateControl(ControlKind kind, ControlEvents& events) = 0;
+  // The form's controls, each above those made before it; they go before the form.
+  virtual std::unique_ptr<LabelPeer> CreateLabel() = 0;
+  virtual std::unique_ptr<EditPeer> CreateEdit(EditEvents& events) = 0;
+  virtual std::unique_ptr<ButtonPeer> CreateButton(ButtonEvents& events) = 0;
 };
 
 // What the application's peer reports; implemented by TApplication.
 class ApplicationEvents {
  public:
   // The regional settings changed.
-  virtual void SettingsChanged() = 0;
+  virtual void SettingsChanged() noexcept = 0;
   // The system asks the program to end: the end of the desktop or logon session, SIGTERM or
   // SIGHUP. The form library ends the loop with exit code 0, without asking the windows.
-  virtual void EndRequested() = 0;
+  virtual void EndRequested() noexcept = 0;
 
  protected:
   ~ApplicationEvents() = default;
@@ -202,10 +248,44 @@ class ApplicationEvents {
 
 enum class MessageBoxIcon { None = 0, Error = 1 };
 
+// The pixels per inch of a screen that a toolkit cannot measure, and of the design screen.
+inline constexpr int kStandardPixelsPerInch = 96;
+
+// What a widgetset can do of what a toolkit may not allow; true when it can. A port declares its
+// flags once (the checklist atop the port names each flag it leaves false, and why); the form
+// library asks nothing of a widgetset that it cannot do, and the contract suite skips the cases
+// that it cannot reach.
+struct Capabilities {
+  // CloseRequested for the close button and the other ways of closing a window; false: the
+  // toolkit closes it without asking (a browser's tab).
+  bool closeRequests = true;
+  // EndRequested at the end of the session, SIGTERM or SIGHUP; false: the program ends unasked.
+  bool endRequests = true;
+  // PixelsPerInch other than 96: the forms scale themselves to the screen.
+  bool screenDensities = true;
+  // The toolkit's own scaling turned off, one form pixel one device pixel; false: the toolkit
+  // (a browser's zoom) scales the forms itself, and PixelsPerInch is 96.
+  bool toolkitScalingOff = true;
+  // Run runs the loop, and ShowMessageBox returns once the box is gone; false: Run returns at
+  // once (the browser's loop, or the test as the loop), and dismissed comes later.
+  bool nestedLoop = true;
+  // The window system can fail to start (onStartupFailure).
+  bool startupFailure = true;
+  // A button's caption in the colour that SetColors gives.
+  bool buttonTextColor = true;
+  // SetIcon, SetDesktopFileName, ReleaseMouseCapture: the form library calls each only when true.
+  bool programIcon = true;
+  bool desktopEntry = true;
+  bool mouseCapture = true;
+};
+
 // The window system: start, loop, screen, title, the message box.
 class WidgetsetApplication {
  public:
   virtual ~WidgetsetApplication() = default;
+
+  // What this widgetset can do; the same for every application object of one widgetset.
+  virtual Capabilities Supports() const = 0;
 
   // The screen's vertical pixels per inch, read as the application starts.
   virtual int PixelsPerInch() const = 0;
@@ -220,9 +300,9 @@ class WidgetsetApplication {
   // document title).
   virtual void SetTitle(const std::string& title) = 0;
   // The program icon, from the resource of that name; also every window's icon.
-  virtual void SetIcon(const std::string& resourceName) = 0;
+  virtual void SetIcon(const std::string& /*resourceName*/) {}
   // The desktop entry that the program's windows belong to, where the desktop has such a thing.
-  virtual void SetDesktopFileName(const std::string& desktopEntryId) = 0;
+  virtual void SetDesktopFileName(const std::string& /*desktopEntryId*/) {}
 
   virtual std::unique_ptr<FormPeer> CreateForm(FormEvents& events) = 0;
 
@@ -233,13 +313,14 @@ class WidgetsetApplication {
   // again changes nothing.
   virtual void Quit(int exitCode) = 0;
   // Makes whichever window holds the mouse capture let go of it.
-  virtual void ReleaseMouseCapture() = 0;
+  virtual void ReleaseMouseCapture() {}
 
   // Shows a message box with one OK button, modal to the whole program, above owner (null: the
   // widgetset's own choice), and calls dismissed once it is gone: true when the user pressed OK,
   // false when the loop ended under it. The form library has disabled the forms before; the
   // widgetset keeps its own windows from input while the box is open. A widgetset with a nested
-  // loop calls dismissed before it returns; the browser's calls it later.
+  // loop calls dismissed before it returns; the browser's calls it later. dismissed throws
+  // nothing: the form library guards it.
   virtual void ShowMessageBox(const std::string& text, const std::string& caption,
                               MessageBoxIcon icon, FormPeer* owner,
                               std::function<void(bool pressedOk)> dismissed) = 0;
@@ -249,7 +330,9 @@ class WidgetsetApplication {
 using StartupFailure = std::function<void(const std::string& reason)>;
 
 // Connects to the window system; programName is the name it knows the program by. Until Run
-// starts the loop, a failure of the window system goes to onStartupFailure.
+// starts the loop, a failure of the window system goes to onStartupFailure. Each widgetset
+// defines it; the program hands it to TApplication where it starts, so that the form library
+// names no widgetset's symbol.
 std::unique_ptr<WidgetsetApplication> CreateApplication(const std::string& programName,
                                                         ApplicationEvents& events,
                                                         StartupFailure onStartupFailure);

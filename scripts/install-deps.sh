@@ -22,6 +22,9 @@ if [[ "${1:-}" == "--tests" ]]; then
   # page's font subset is cut from Cantarell.
   packages+=(emscripten nodejs chromium chromium-driver python3-selenium python3-fonttools
              python3-brotli)
+  # The page in Firefox, through its own WebDriver BiDi agent, and in WebKitGTK's MiniBrowser
+  # through WebKitWebDriver under Xvfb, whose locales localedef makes (tests/web).
+  packages+=(firefox-esr python3-websocket webkit2gtk-driver libwebkit2gtk-4.1-0)
   # npm, for the accessibility checks that the page's tests load from the npm registry (Debian
   # has no axe-core); a node that brings its own npm needs no other.
   command -v npm >/dev/null || packages+=(npm)

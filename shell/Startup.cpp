@@ -11,6 +11,9 @@
 #include "formlib/Application.h"
 #include "shell/ApplicationTitle.h"
 #include "shell/ErrorReporting.h"
+#ifdef __EMSCRIPTEN__
+#include "shell/web/CountNotice.h"
+#endif
 
 namespace {
 
@@ -42,9 +45,13 @@ int RunProgram() {
   try {
     ReadDecimalSymbol();
     const std::string executablePath = ExecutablePath();
-    application = std::make_unique<TApplication>(kProgramName, ExitOnStartupFailure);
+    application = std::make_unique<TApplication>(kProgramName, widgetset::CreateApplication,
+                                                 ExitOnStartupFailure);
     SetUpApplication(*application, executablePath);
     application->CreateForm(Form1);
+#ifdef __EMSCRIPTEN__
+    NoticeCountsOnThePage(*Form1);
+#endif
   } catch (const std::exception& error) {
     PrintStartupFailure(error.what());
     return kStartupFailureExitCode;

@@ -3,9 +3,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "formlib/Control.h"
-#include "formlib/Form.h"
-#include "formlib/Scaling.h"
 #include "formlib/null/NullWidgetset.h"
 #include "formlib/null/Utf8Characters.h"
 
@@ -13,7 +10,7 @@ namespace nullwidgetset {
 
 namespace {
 
-int screenPixelsPerInch = kDesignPixelsPerInch;
+int screenPixelsPerInch = widgetset::kStandardPixelsPerInch;
 NullApplication* current = nullptr;
 
 // The font's character height against the line it takes: 11 to 13.
@@ -79,29 +76,24 @@ bool NullApplication::Type(const std::string& text) {
       }
       continue;
     }
-    NullControl* target = InputTarget();
+    NullFocusable* target = InputTarget();
     if (target == nullptr) {
       return false;
     }
-    if (!target->events_.KeyPressed(widgetset::Key::Other, {}) &&
-        target->kind_ == widgetset::ControlKind::Edit && InputTarget() == target) {
-      target->ReplaceSelection(std::u32string(1, character));
+    if (!target->events_.KeyPressed(widgetset::Key::Other, {}) && InputTarget() == target) {
+      target->Typed(character);
     }
   }
   return true;
 }
 
 bool NullApplication::Paste(const std::string& text) {
-  NullControl* target = InputTarget();
-  if (target == nullptr || target->kind_ != widgetset::ControlKind::Edit) {
-    return false;
-  }
-  target->ReplaceSelection(CharactersOf(target->events_.PastedText(text)));
-  return true;
+  NullFocusable* target = InputTarget();
+  return target != nullptr && target->Pasted(text);
 }
 
 bool NullApplication::PressKey(Key key, widgetset::Modifiers modifiers) {
-  NullControl* target = InputTarget();
+  NullFocusable* target = InputTarget();
   if (target == nullptr) {
     return false;
   }
@@ -123,8 +115,12 @@ bool NullApplication::PressOk() {
 
 void NullApplication::EndSession() { events_.EndRequested(); }
 
+widgetset::Capabilities NullApplication::Supports() const { return kNullCapabilities; }
+
 int NullApplication::TextCellHeight(const widgetset::Typeface& font) const {
-  return MulDivRounded(font.PixelHeight, kLineHeight, kCharacterHeight);
+  // Rounded to the nearest pixel, halves away from zero.
+  const int scaled = font.PixelHeight * kLineHeight;
+  return (scaled + (scaled < 0 ? -kCharacterHeight : kCharacterHeight) / 2) / kCharacterHeight;
 }
 
 widgetset::Rgb NullApplication::SystemColor(int index) const {
@@ -165,7 +161,7 @@ void NullApplication::ShowMessageBox(const std::string& text, const std::string&
   dismissed_.push_back(std::move(dismissed));
 }
 
-NullControl* NullApplication::InputTarget() const {
+NullFocusable* NullApplication::InputTarget() const {
   return focused_ != nullptr && TakesInput(focused_->form_) ? focused_ : nullptr;
 }
 
@@ -173,9 +169,8 @@ bool NullApplication::TakesInput(const NullForm& form) const {
   return OpenMessageBox() == nullptr && form.visible_ && form.enabled_;
 }
 
-void NullApplication::GiveFocus(NullControl& control, widgetset::FocusReason reason) {
+void NullApplication::GiveFocus(NullFocusable& control, widgetset::FocusReason reason) {
   control.form_.windowFocus_ = &control;
-  control.form_.pendingReason_.reset();
   if (focused_ == &control) {
     return;
   }
@@ -188,8 +183,8 @@ void NullApplication::ActivateForm(NullForm& form) {
     DeactivateForm();
     activeForm_ = &form;
   }
-  if (NullControl* control = form.windowFocus_; control != nullptr && control->CanTakeFocus()) {
-    GiveFocus(*control, form.pendingReason_.value_or(widgetset::FocusReason::Activation));
+  if (NullFocusable* control = form.windowFocus_; control != nullptr && control->CanTakeFocus()) {
+    GiveFocus(*control, widgetset::FocusReason::Activation);
   }
   ++form.activatedReports_;
   form.events_.WindowActivated();
@@ -231,10 +226,6 @@ void NullApplication::Forget(const NullControl& control) {
 void SetScreenPixelsPerInch(int pixelsPerInch) { screenPixelsPerInch = pixelsPerInch; }
 
 NullApplication* CurrentApplication() { return current; }
-
-NullForm& PeerOf(const TForm& form) { return static_cast<NullForm&>(form.Peer()); }
-
-NullControl& PeerOf(const TControl& control) { return static_cast<NullControl&>(control.Peer()); }
 
 }  // namespace nullwidgetset
 

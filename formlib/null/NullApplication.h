@@ -50,7 +50,7 @@ class NullApplication final : public widgetset::WidgetsetApplication {
   bool Ran() const { return ran_; }
   std::optional<int> QuitCode() const { return quitCode_; }
   int MouseCaptureReleases() const { return mouseCaptureReleases_; }
-  NullControl* FocusedControl() const { return focused_; }
+  NullFocusable* FocusedControl() const { return focused_; }
   NullForm* ActiveForm() const { return activeForm_; }
 
   // The user, at the focused control.
@@ -65,6 +65,7 @@ class NullApplication final : public widgetset::WidgetsetApplication {
   void ChangeSettings() { events_.SettingsChanged(); }
 
   // widgetset::WidgetsetApplication
+  widgetset::Capabilities Supports() const override;
   int PixelsPerInch() const override { return pixelsPerInch_; }
   int TextCellHeight(const widgetset::Typeface& font) const override;
   widgetset::Rgb SystemColor(int index) const override;
@@ -83,12 +84,13 @@ class NullApplication final : public widgetset::WidgetsetApplication {
 
  private:
   friend class NullControl;
+  friend class NullFocusable;
   friend class NullForm;
 
   // The focused control, when the user's input can reach it.
-  NullControl* InputTarget() const;
+  NullFocusable* InputTarget() const;
   bool TakesInput(const NullForm& form) const;
-  void GiveFocus(NullControl& control, widgetset::FocusReason reason);
+  void GiveFocus(NullFocusable& control, widgetset::FocusReason reason);
   void ActivateForm(NullForm& form);
   void DeactivateForm();
   void Dismiss(std::size_t box, bool pressedOk);
@@ -107,7 +109,7 @@ class NullApplication final : public widgetset::WidgetsetApplication {
   bool ran_ = false;
   std::optional<int> quitCode_;
   int mouseCaptureReleases_ = 0;
-  NullControl* focused_ = nullptr;
+  NullFocusable* focused_ = nullptr;
   NullForm* activeForm_ = nullptr;
 };
 

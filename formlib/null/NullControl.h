@@ -1,5 +1,6 @@
-// The null widgetset's native control: what the form library set on it, and an edit field's text,
-// caret and selection; the user's keys at it. See formlib/null/NullWidgetset.h.
+// The null widgetset's native controls: what the form library set on each (NullControl), and the
+// focus and keys of those that take the focus (NullFocusable). The kinds are NullLabel, NullEdit
+// and NullButton. See formlib/null/NullWidgetset.h.
 #pragma once
 
 #include <optional>
@@ -29,15 +30,13 @@ enum class Key {
 
 class NullForm;
 
-class NullControl final : public widgetset::ControlPeer {
+class NullControl : public virtual widgetset::ControlPeer {
  public:
-  NullControl(NullForm& form, widgetset::ControlKind kind, widgetset::ControlEvents& events);
   ~NullControl() override;
   NullControl(const NullControl&) = delete;
   NullControl& operator=(const NullControl&) = delete;
 
   // What the form library asked.
-  widgetset::ControlKind Kind() const { return kind_; }
   NullForm& Form() const { return form_; }
   const TRect& Bounds() const { return bounds_; }
   bool Visible() const { return visible_; }
@@ -46,9 +45,12 @@ class NullControl final : public widgetset::ControlPeer {
   widgetset::Rgb TextColor() const { return textColor_; }
   const widgetset::Typeface& Font() const { return font_; }
   TCursor Cursor() const { return cursor_; }
-  bool DefaultLook() const { return defaultLook_; }
   const std::string& AccessibleName() const { return accessibleName_; }
-  // The control this label names; null for other controls.
+  // A label's or button's caption, an edit field's text.
+  std::string Text() const;
+  // Buttons: the default look.
+  bool DefaultLook() const { return defaultLook_; }
+  // Labels: the control the label names; null for other controls.
   const NullControl* LabelFor() const { return labelFor_; }
 
   // Edit fields: the caret and the selection, in characters; the selection runs from its anchor
@@ -59,8 +61,8 @@ class NullControl final : public widgetset::ControlPeer {
   std::string SelectedText() const;
 
   bool Focused() const;
-  // Visible, enabled, and a kind that takes the focus.
-  bool CanTakeFocus() const;
+  // Visible, enabled, and of a kind that takes the focus.
+  virtual bool CanTakeFocus() const { return false; }
   // The reason of the last FocusEntered this control reported.
   std::optional<widgetset::FocusReason> LastFocusReason() const { return lastFocusReason_; }
 
@@ -69,38 +71,33 @@ class NullControl final : public widgetset::ControlPeer {
 
   // widgetset::ControlPeer
   void SetBounds(const TRect& bounds) override { bounds_ = bounds; }
-  void SendToBack() override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
   void SetColors(widgetset::Rgb background, widgetset::Rgb text) override;
   void SetFont(const widgetset::Typeface& font) override { font_ = font; }
-  void SetCursor(TCursor cursor) override { cursor_ = cursor; }
-  std::string Text() const override;
-  void SetText(const std::string& text) override;
-  void SetFocus(widgetset::FocusReason reason) override;
-  void SelectAll() override;
-  void MoveCaret(int characters, bool extendSelection) override;
-  void SetDefaultLook(bool isDefault) override { defaultLook_ = isDefault; }
-  void Click() override;
+  void SetCursor(TCursor cursor, const CursorPicture& /*picture*/) override { cursor_ = cursor; }
   void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
-  void SetLabelFor(widgetset::ControlPeer& control) override;
 
- private:
-  friend class NullApplication;
-  friend class NullForm;
+ protected:
+  explicit NullControl(NullForm& form);
 
-  // The native behaviour, once the form library has left the key or the text to the control.
-  void ActOnKey(Key key, widgetset::Modifiers modifiers);
-  void ReplaceSelection(const std::u32string& inserted);
-  void PlaceCaret(int position, bool extendSelection);
-  // The user's change of the text, reported.
-  void ChangeText(std::u32string text);
-  void FocusEntered(widgetset::FocusReason reason);
-  void Forget(const NullControl& control);
+  // What the control does natively on a click, once it has the focus it may take.
+  virtual void Clicked() {}
+  // The user's input can reach the control's window.
+  bool FormTakesInput() const;
 
   NullForm& form_;
-  widgetset::ControlKind kind_;
-  widgetset::ControlEvents& events_;
+  std::u32string text_;
+  int caret_ = 0;
+  int anchor_ = 0;
+  bool defaultLook_ = false;
+  const NullControl* labelFor_ = nullptr;
+  std::optional<widgetset::FocusReason> lastFocusReason_;
+
+ private:
+  friend class NullForm;
+  void Forget(const NullControl& control);
+
   TRect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
@@ -108,13 +105,56 @@ class NullControl final : public widgetset::ControlPeer {
   widgetset::Rgb textColor_;
   widgetset::Typeface font_;
   TCursor cursor_ = TCursor::crDefault;
-  bool defaultLook_ = false;
   std::string accessibleName_;
-  const NullControl* labelFor_ = nullptr;
-  std::u32string text_;
-  int caret_ = 0;
-  int anchor_ = 0;
-  std::optional<widgetset::FocusReason> lastFocusReason_;
+};
+
+// An edit field or a button: it takes the focus and reports it and its keys.
+class NullFocusable : public NullControl, public virtual widgetset::FocusablePeer {
+ public:
+  bool CanTakeFocus() const override { return Visible() && Enabled(); }
+  void SetFocus(widgetset::FocusReason reason) override;
+
+ protected:
+  NullFocusable(NullForm& form, widgetset::FocusableEvents& events)
+      : NullControl(form), events_(events) {}
+
+ private:
+  friend class NullApplication;
+
+  // The native behaviour, once the form library has left the key, the character or the paste to
+  // the control; false when the control takes no paste.
+  virtual void ActOnKey(Key /*key*/, widgetset::Modifiers /*modifiers*/) {}
+  virtual void Typed(char32_t /*character*/) {}
+  virtual bool Pasted(const std::string& /*offered*/) { return false; }
+  void FocusEntered(widgetset::FocusReason reason);
+
+  widgetset::FocusableEvents& events_;
+};
+
+class NullLabel final : public NullControl, public widgetset::LabelPeer {
+ public:
+  explicit NullLabel(NullForm& form) : NullControl(form) {}
+
+  void SetText(const std::string& text) override;
+  void SendToBack() override;
+  void SetLabelFor(widgetset::FocusablePeer& control) override;
+};
+
+class NullButton final : public NullFocusable, public widgetset::ButtonPeer {
+ public:
+  NullButton(NullForm& form, widgetset::ButtonEvents& events)
+      : NullFocusable(form, events), events_(events) {}
+
+  void SetText(const std::string& caption) override;
+  void SetDefaultLook(bool isDefault) override { defaultLook_ = isDefault; }
+  void Click() override;
+
+ private:
+  void Clicked() override;
+  // Space presses the button; Enter never does natively.
+  void ActOnKey(Key key, widgetset::Modifiers modifiers) override;
+
+  widgetset::ButtonEvents& events_;
 };
 
 }  // namespace nullwidgetset

@@ -6,6 +6,7 @@
 
 #include "formlib/null/NullApplication.h"
 #include "formlib/null/NullControl.h"
+#include "formlib/null/NullEdit.h"
 
 namespace nullwidgetset {
 
@@ -86,9 +87,16 @@ void NullForm::ActivateWindow() {
   }
 }
 
-std::unique_ptr<widgetset::ControlPeer> NullForm::CreateControl(widgetset::ControlKind kind,
-                                                                widgetset::ControlEvents& events) {
-  return std::make_unique<NullControl>(*this, kind, events);
+std::unique_ptr<widgetset::LabelPeer> NullForm::CreateLabel() {
+  return std::make_unique<NullLabel>(*this);
+}
+
+std::unique_ptr<widgetset::EditPeer> NullForm::CreateEdit(widgetset::EditEvents& events) {
+  return std::make_unique<NullEdit>(*this, events);
+}
+
+std::unique_ptr<widgetset::ButtonPeer> NullForm::CreateButton(widgetset::ButtonEvents& events) {
+  return std::make_unique<NullButton>(*this, events);
 }
 
 }  // namespace nullwidgetset

@@ -55,12 +55,15 @@ class NullForm final : public widgetset::FormPeer {
   void ActivateWindow() override;
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
-  std::unique_ptr<widgetset::ControlPeer> CreateControl(widgetset::ControlKind kind,
-                                                        widgetset::ControlEvents& events) override;
+  std::unique_ptr<widgetset::LabelPeer> CreateLabel() override;
+  std::unique_ptr<widgetset::EditPeer> CreateEdit(widgetset::EditEvents& events) override;
+  std::unique_ptr<widgetset::ButtonPeer> CreateButton(widgetset::ButtonEvents& events) override;
 
  private:
   friend class NullApplication;
   friend class NullControl;
+  friend class NullFocusable;
+  friend class NullLabel;
 
   NullApplication& application_;
   widgetset::FormEvents& events_;
@@ -76,10 +79,8 @@ class NullForm final : public widgetset::FormPeer {
   int activatedReports_ = 0;
   std::vector<NullControl*> controls_;
   std::vector<NullControl*> stacking_;
-  // The control that gets the focus when the window becomes active, and the reason the form
-  // library asked for it with while the window was not active.
-  NullControl* windowFocus_ = nullptr;
-  std::optional<widgetset::FocusReason> pendingReason_;
+  // The control that gets the focus when the window becomes active.
+  NullFocusable* windowFocus_ = nullptr;
 };
 
 }  // namespace nullwidgetset

@@ -4,23 +4,23 @@
 // the test act as the user.
 //
 // Reaching it: CurrentApplication() while a TApplication exists; PeerOf(form) and
-// PeerOf(control) for the native window or control of a form library object; each form's
-// Controls() in their order of creation. SetScreenPixelsPerInch chooses the screen before the
-// application starts.
+// PeerOf(control) (tests/support/NullPeers.h) for the native window or control of a form library
+// object; each form's Controls() in their order of creation. SetScreenPixelsPerInch chooses the
+// screen before the application starts.
 //
 // Recorded, read back at any time:
 //   application: pixels per inch, title, icon, desktop file name, forms, every message box,
 //                the quit code, mouse-capture releases;
 //   form: caption, outer bounds, colour, scroll extent and position, client size, visible,
 //         enabled, active, how often WindowActivated was reported, its controls' stacking;
-//   control: kind, bounds, visible, enabled, colours, font, cursor, text, caret and selection,
+//   control: bounds, visible, enabled, colours, font, cursor, text, caret and selection,
 //            focus and the reason last reported with it, default look, accessible name, the
 //            control a label is for.
 //
 // Acting as the user: each action returns false, doing nothing, when it cannot reach its target
 // (nothing focused, a message box open, a hidden or disabled window or control).
 //   Type, Paste, PressKey: at the focused control. A key goes to the form library first
-//     (ControlEvents::KeyPressed); when it leaves the key alone, the control acts natively: in an
+//     (FocusableEvents::KeyPressed); when it leaves the key alone, the control acts natively: in an
 //     edit field Left, Right, Home and End move the caret (Shift extends the selection), Up and
 //     Down nothing (the form library moves the caret on them),
 //     Backspace and Delete delete, Space and typed characters replace the selection; on a button
@@ -41,10 +41,10 @@
 // character height (13 pixels in the window's 11-pixel font, so a 96-dpi window scales by 1).
 //
 // Implements:
-//   [x] forms and controls, every ControlPeer and FormPeer request recorded
+//   [x] forms and controls, every request of the peers recorded
 //   [x] focus with its reason, the focus kept per window and given back on activation
 //   [x] keys, typing, mouse clicks; a paste inserts what the form library makes of it
-//       (ControlEvents::PastedText); MoveCaret by characters; SetText reports no TextChanged
+//       (EditEvents::PastedText); MoveCaret by characters; SetText reports no TextChanged
 //   [x] the stacking: each new control above those before it, SendToBack beneath them all
 //   [x] WindowActivated every time a window becomes active: shown, switched to, ActivateWindow
 //   [x] colours and fonts as the form library resolved them; the system colours: black text on
@@ -52,29 +52,31 @@
 //   [x] scroll extent and position, clamped to the scroll range; the client area resized
 //   [x] the message box, open until PressOk; dismissed(false) when Quit ends the loop under it
 //   [x] the screen's pixels per inch, chosen before the start
-//   [ ] a message loop: Run returns at once (below); the test is the loop
-//   [ ] pixels: nothing is drawn, fonts are measured by the rule above
-//   [x] the end of the session: EndSession reports EndRequested
-//   [ ] a start-up failure: the null window system always starts
+//   [x] endRequests: EndSession reports EndRequested; closeRequests: RequestClose
+//   [x] screenDensities: SetScreenPixelsPerInch; toolkitScalingOff, buttonTextColor, programIcon,
+//       desktopEntry, mouseCapture: recorded
+//   [ ] nestedLoop: Run returns at once (below); the test is the loop
+//   [ ] startupFailure: the null window system always starts
+// Nothing is drawn: fonts are measured by the rule above.
 #pragma once
 
+#include "formlib/Widgetset.h"
 #include "formlib/null/NullApplication.h"
 #include "formlib/null/NullControl.h"
+#include "formlib/null/NullEdit.h"
 #include "formlib/null/NullForm.h"
 
-class TControl;
-class TForm;
-
 namespace nullwidgetset {
+
+inline constexpr widgetset::Capabilities kNullCapabilities{
+    .nestedLoop = false,
+    .startupFailure = false,
+};
 
 // The screen's pixels per inch for the applications that start after this; 96 until set.
 void SetScreenPixelsPerInch(int pixelsPerInch);
 
 // The null application under the TApplication that exists now; null when there is none.
 NullApplication* CurrentApplication();
-
-// The null window or control under a form library object.
-NullForm& PeerOf(const TForm& form);
-NullControl& PeerOf(const TControl& control);
 
 }  // namespace nullwidgetset

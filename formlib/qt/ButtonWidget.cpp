@@ -3,11 +3,10 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 
 #include "formlib/qt/KeyReport.h"
 
-ButtonWidget::ButtonWidget(QWidget* parent, widgetset::ControlEvents& events)
+ButtonWidget::ButtonWidget(QWidget* parent, widgetset::ButtonEvents& events)
     : QPushButton(parent), events_(events) {
   // Neither Default nor Cancel: a button answers Enter only while it has the focus.
   setAutoDefault(false);
@@ -23,12 +22,4 @@ bool ButtonWidget::event(QEvent* event) {
 void ButtonWidget::focusInEvent(QFocusEvent* event) {
   QPushButton::focusInEvent(event);
   events_.FocusEntered(ToFocusReason(event->reason()));
-}
-
-void ButtonWidget::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->ignore();
-  } else {
-    QPushButton::keyPressEvent(event);
-  }
 }

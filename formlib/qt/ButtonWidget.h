@@ -1,5 +1,5 @@
-// The Qt widget of a button: it reports the focus and the keys to the form library, which gives
-// Enter, Tab and the arrow keys their meaning. Used inside the Qt widgetset only.
+// The Qt widget of a button: it reports the focus, the keys and the clicks to the form library,
+// which gives Enter, Tab and the arrow keys their meaning. Used inside the Qt widgetset only.
 #pragma once
 
 #include <QPushButton>
@@ -8,20 +8,17 @@
 
 class QEvent;
 class QFocusEvent;
-class QKeyEvent;
 
 class ButtonWidget final : public QPushButton {
  public:
-  ButtonWidget(QWidget* parent, widgetset::ControlEvents& events);
+  ButtonWidget(QWidget* parent, widgetset::ButtonEvents& events);
 
-  widgetset::ControlEvents& Events() const { return events_; }
+  widgetset::ButtonEvents& Events() const { return events_; }
 
  protected:
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
-  // Enter is the form library's alone: Qt's push button would take it as the default button's.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  widgetset::ControlEvents& events_;
+  widgetset::ButtonEvents& events_;
 };

@@ -11,7 +11,7 @@
 #include "formlib/qt/SingleLinePaste.h"
 #include "formlib/qt/SunkenBorder.h"
 
-EditWidget::EditWidget(QWidget* parent, widgetset::ControlEvents& events)
+EditWidget::EditWidget(QWidget* parent, widgetset::EditEvents& events)
     : QLineEdit(parent), events_(events) {
   // No limit of the field's own: a longer text scrolls sideways within it.
   setMaxLength(std::numeric_limits<int>::max());
@@ -21,17 +21,7 @@ EditWidget::EditWidget(QWidget* parent, widgetset::ControlEvents& events)
   setFrame(false);
   setTextMargins(kSunkenBorderWidth, kSunkenBorderWidth, kSunkenBorderWidth, kSunkenBorderWidth);
   setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (!settingText_) {
-      events_.TextChanged();
-    }
-  });
-}
-
-void EditWidget::SetTextUnreported(const QString& text) {
-  settingText_ = true;
-  setText(text);
-  settingText_ = false;
+  connect(this, &QLineEdit::textChanged, this, [this] { events_.TextChanged(); });
 }
 
 bool EditWidget::event(QEvent* event) {

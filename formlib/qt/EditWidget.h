@@ -13,11 +13,9 @@ class QPaintEvent;
 
 class EditWidget final : public QLineEdit {
  public:
-  EditWidget(QWidget* parent, widgetset::ControlEvents& events);
+  EditWidget(QWidget* parent, widgetset::EditEvents& events);
 
-  widgetset::ControlEvents& Events() const { return events_; }
-  // The program's own change of the text: the form library reports it itself.
-  void SetTextUnreported(const QString& text);
+  widgetset::EditEvents& Events() const { return events_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -26,6 +24,5 @@ class EditWidget final : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  widgetset::ControlEvents& events_;
-  bool settingText_ = false;
+  widgetset::EditEvents& events_;
 };

@@ -22,7 +22,7 @@ QAccessibleInterface* AccessibleFormWindow(const QString& /*className*/, QObject
   return nullptr;
 }
 
-widgetset::ControlEvents* EventsOf(QWidget* widget) {
+widgetset::FocusableEvents* EventsOf(QWidget* widget) {
   if (auto* edit = dynamic_cast<EditWidget*>(widget)) {
     return &edit->Events();
   }
@@ -94,6 +94,6 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {
-  widgetset::ControlEvents* events = EventsOf(focusWidget());
+  widgetset::FocusableEvents* events = EventsOf(focusWidget());
   return events != nullptr && events->KeyPressed(widgetset::Key::Tab, {.shift = !next});
 }

@@ -5,11 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "formlib/HSplitCursor.h"
-
 namespace {
 
-constexpr int kSide = kHSplitSide;
+constexpr int kSide = CursorPicture::kSide;
 
 // One bit per pixel, rows of whole bytes, lowest bit leftmost.
 constexpr int kBytesPerRow = kSide / 8;
@@ -25,12 +23,11 @@ QBitmap BitmapFrom(const Bits& bits) {
 
 }  // namespace
 
-QImage HSplitCursorImage() {
-  const HSplitPicture picture = DrawHSplitPicture();
+QImage HSplitCursorImage(const CursorPicture& picture) {
   QImage image(kSide, kSide, QImage::Format_ARGB32);
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
-      switch (picture[y][x]) {
+      switch (picture.pixels[y][x]) {
         case Ink::Black:
           image.setPixel(x, y, qRgba(0, 0, 0, 255));
           break;
@@ -47,15 +44,14 @@ QImage HSplitCursorImage() {
 }
 
 // A set bit in the bitmap draws black, a clear one white; the mask's clear bits are transparent.
-QCursor HSplitCursor() {
-  const HSplitPicture picture = DrawHSplitPicture();
+QCursor HSplitCursor(const CursorPicture& picture) {
   Bits black{};
   Bits opaque{};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
-      if (picture[y][x] == Ink::Black) SetBit(black, x, y);
-      if (picture[y][x] != Ink::Clear) SetBit(opaque, x, y);
+      if (picture.pixels[y][x] == Ink::Black) SetBit(black, x, y);
+      if (picture.pixels[y][x] != Ink::Clear) SetBit(opaque, x, y);
     }
   }
-  return QCursor(BitmapFrom(black), BitmapFrom(opaque), kHSplitHotSpotX, kHSplitHotSpotY);
+  return QCursor(BitmapFrom(black), BitmapFrom(opaque), picture.hotSpotX, picture.hotSpotY);
 }

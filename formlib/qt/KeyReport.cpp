@@ -62,7 +62,7 @@ Qt::FocusReason ToQtFocusReason(widgetset::FocusReason reason) {
   return Qt::OtherFocusReason;
 }
 
-bool ReportKey(QEvent& event, widgetset::ControlEvents& events) {
+bool ReportKey(QEvent& event, widgetset::FocusableEvents& events) {
   if (event.type() != QEvent::KeyPress) {
     return false;
   }

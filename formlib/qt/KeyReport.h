@@ -13,4 +13,4 @@ Qt::FocusReason ToQtFocusReason(widgetset::FocusReason reason);
 
 // Reports a key press to the control's events; true when the form library acted on it, and the
 // event is then accepted and goes no further.
-bool ReportKey(QEvent& event, widgetset::ControlEvents& events);
+bool ReportKey(QEvent& event, widgetset::FocusableEvents& events);

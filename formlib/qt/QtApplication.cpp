@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <utility>
 
-#include "formlib/ErrorGuard.h"
-
 namespace {
 
 // One pixel of a form is one pixel of the screen: Qt's own device-pixel scaling, which would grow
@@ -27,20 +25,14 @@ QtApplication::QtApplication(int& argc, char** argv, std::function<void()> onLoc
   setQuitOnLastWindowClosed(false);
 }
 
-bool QtApplication::notify(QObject* receiver, QEvent* event) {
-  bool handled = true;
-  RunGuarded(nullptr, [&] { handled = QApplication::notify(receiver, event); });
-  return handled;
-}
-
 bool QtApplication::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::LocaleChange:
-      RunGuarded(nullptr, onLocaleChange_);
+      onLocaleChange_();
       break;
     case QEvent::Quit:
       // The end of the desktop session (or the platform's own quit): the form library decides.
-      RunGuarded(nullptr, onEndRequest_);
+      onEndRequest_();
       return true;
     default:
       break;

@@ -42,12 +42,12 @@ QFont ToQFont(const widgetset::Typeface& font) {
   return converted;
 }
 
-QCursor ToQCursor(TCursor cursor) {
+QCursor ToQCursor(TCursor cursor, const CursorPicture& picture) {
   switch (cursor) {
     case TCursor::crHelp:
       return QCursor(Qt::WhatsThisCursor);
     case TCursor::crHSplit:
-      return HSplitCursor();
+      return HSplitCursor(picture);
     case TCursor::crDefault:
       break;
   }

@@ -14,8 +14,6 @@
 
 namespace {
 
-using widgetset::ControlKind;
-
 QLabel* NewLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
   // It fills its whole rectangle with its colour, then draws its caption at the top left, as
@@ -27,141 +25,94 @@ QLabel* NewLabel(QWidget* parent) {
   return label;
 }
 
-QWidget* NewWidget(ControlKind kind, QWidget* parent, widgetset::ControlEvents& events) {
-  switch (kind) {
-    case ControlKind::Label:
-      return NewLabel(parent);
-    case ControlKind::Edit:
-      return new EditWidget(parent, events);
-    case ControlKind::Button:
-      break;
-  }
-  return new ButtonWidget(parent, events);
-}
-
-struct PaletteRoles {
-  QPalette::ColorRole background;
-  QPalette::ColorRole text;
-};
-
-PaletteRoles RolesOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-      return {QPalette::Window, QPalette::WindowText};
-    case ControlKind::Edit:
-      return {QPalette::Base, QPalette::Text};
-    case ControlKind::Button:
-      break;
-  }
-  return {QPalette::Button, QPalette::ButtonText};
-}
-
 }  // namespace
 
-QtControlPeer::QtControlPeer(ControlKind kind, QWidget* parent, widgetset::ControlEvents& events)
-    : kind_(kind), widget_(NewWidget(kind, parent, events)) {}
+QtControl::QtControl(QWidget* widget, QPalette::ColorRole background, QPalette::ColorRole text,
+                     Qt::CursorShape defaultCursor)
+    : widget_(widget), background_(background), text_(text), defaultCursor_(defaultCursor) {}
 
-QtControlPeer::~QtControlPeer() { delete widget_; }
+QtControl::~QtControl() { delete widget_; }
 
-void QtControlPeer::SetBounds(const TRect& bounds) {
+void QtControl::SetBounds(const TRect& bounds) {
   widget_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-void QtControlPeer::SendToBack() { widget_->lower(); }
+void QtControl::SetVisible(bool visible) { widget_->setVisible(visible); }
 
-void QtControlPeer::SetVisible(bool visible) { widget_->setVisible(visible); }
+void QtControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
-void QtControlPeer::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-
-void QtControlPeer::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
+void QtControl::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
   QPalette palette = widget_->palette();
-  palette.setColor(RolesOf(kind_).background, ToQColor(background));
-  palette.setColor(RolesOf(kind_).text, ToQColor(text));
+  palette.setColor(background_, ToQColor(background));
+  palette.setColor(text_, ToQColor(text));
   widget_->setPalette(palette);
 }
 
-void QtControlPeer::SetFont(const widgetset::Typeface& font) { widget_->setFont(ToQFont(font)); }
+void QtControl::SetFont(const widgetset::Typeface& font) { widget_->setFont(ToQFont(font)); }
 
-void QtControlPeer::SetCursor(TCursor cursor) {
+void QtControl::SetCursor(TCursor cursor, const CursorPicture& picture) {
   if (cursor != TCursor::crDefault) {
-    widget_->setCursor(ToQCursor(cursor));
-  } else if (kind_ == ControlKind::Edit) {
-    widget_->setCursor(Qt::IBeamCursor);  // the text cursor that edit fields show
+    widget_->setCursor(ToQCursor(cursor, picture));
+  } else if (defaultCursor_ != Qt::ArrowCursor) {
+    widget_->setCursor(defaultCursor_);
   } else {
     widget_->unsetCursor();
   }
 }
 
-std::string QtControlPeer::Text() const {
-  switch (kind_) {
-    case ControlKind::Label:
-      return static_cast<QLabel*>(widget_)->text().toStdString();
-    case ControlKind::Edit:
-      return static_cast<QLineEdit*>(widget_)->text().toStdString();
-    case ControlKind::Button:
-      break;
-  }
-  return static_cast<QPushButton*>(widget_)->text().toStdString();
-}
-
-void QtControlPeer::SetText(const std::string& text) {
-  const QString converted = QString::fromStdString(text);
-  switch (kind_) {
-    case ControlKind::Label:
-      static_cast<QLabel*>(widget_)->setText(converted);
-      return;
-    case ControlKind::Edit:
-      static_cast<EditWidget*>(widget_)->SetTextUnreported(converted);
-      return;
-    case ControlKind::Button:
-      static_cast<QPushButton*>(widget_)->setText(converted);
-      return;
-  }
-}
-
-void QtControlPeer::SetFocus(widgetset::FocusReason reason) {
-  widget_->setFocus(ToQtFocusReason(reason));
-}
-
-void QtControlPeer::SelectAll() {
-  if (kind_ == ControlKind::Edit) {
-    static_cast<QLineEdit*>(widget_)->selectAll();
-  }
-}
-
-void QtControlPeer::MoveCaret(int characters, bool extendSelection) {
-  if (kind_ != ControlKind::Edit) {
-    return;
-  }
-  auto* edit = static_cast<QLineEdit*>(widget_);
-  if (characters < 0) {
-    edit->cursorBackward(extendSelection, -characters);
-  } else {
-    edit->cursorForward(extendSelection, characters);
-  }
-}
-
-void QtControlPeer::SetDefaultLook(bool isDefault) {
-  if (kind_ == ControlKind::Button) {
-    static_cast<QPushButton*>(widget_)->setDefault(isDefault);
-  }
-}
-
-void QtControlPeer::Click() {
-  if (kind_ == ControlKind::Button) {
-    static_cast<QPushButton*>(widget_)->click();
-  }
-}
-
-void QtControlPeer::SetAccessibleName(const std::string& name) {
+void QtControl::SetAccessibleName(const std::string& name) {
   widget_->setAccessibleName(QString::fromStdString(name));
 }
 
-void QtControlPeer::SetLabelFor(widgetset::ControlPeer& control) {
-  if (kind_ == ControlKind::Label) {
-    static_cast<QLabel*>(widget_)->setBuddy(&static_cast<QtControlPeer&>(control).Widget());
+void QtFocusable::SetFocus(widgetset::FocusReason reason) {
+  Widget().setFocus(ToQtFocusReason(reason));
+}
+
+QtLabelPeer::QtLabelPeer(QWidget* parent)
+    : QtControl(NewLabel(parent), QPalette::Window, QPalette::WindowText, Qt::ArrowCursor),
+      label_(static_cast<QLabel*>(&Widget())) {}
+
+void QtLabelPeer::SetText(const std::string& text) {
+  label_->setText(QString::fromStdString(text));
+}
+
+void QtLabelPeer::SendToBack() { label_->lower(); }
+
+void QtLabelPeer::SetLabelFor(widgetset::FocusablePeer& control) {
+  label_->setBuddy(&dynamic_cast<QtControl&>(control).Widget());
+}
+
+// The text cursor that edit fields show.
+QtEditPeer::QtEditPeer(QWidget* parent, widgetset::EditEvents& events)
+    : QtFocusable(new EditWidget(parent, events), QPalette::Base, QPalette::Text, Qt::IBeamCursor),
+      edit_(static_cast<EditWidget*>(&Widget())) {}
+
+std::string QtEditPeer::Text() const { return edit_->text().toStdString(); }
+
+void QtEditPeer::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }
+
+void QtEditPeer::SelectAll() { edit_->selectAll(); }
+
+void QtEditPeer::MoveCaret(int characters, bool extendSelection) {
+  if (characters < 0) {
+    edit_->cursorBackward(extendSelection, -characters);
+  } else {
+    edit_->cursorForward(extendSelection, characters);
   }
 }
+
+QtButtonPeer::QtButtonPeer(QWidget* parent, widgetset::ButtonEvents& events)
+    : QtFocusable(new ButtonWidget(parent, events), QPalette::Button, QPalette::ButtonText,
+                  Qt::ArrowCursor),
+      button_(static_cast<ButtonWidget*>(&Widget())) {}
+
+void QtButtonPeer::SetText(const std::string& caption) {
+  button_->setText(QString::fromStdString(caption));
+}
+
+void QtButtonPeer::SetDefaultLook(bool isDefault) { button_->setDefault(isDefault); }
+
+void QtButtonPeer::Click() { button_->click(); }
 
 QtFormPeer::QtFormPeer(widgetset::FormEvents& events)
     : events_(events), window_(std::make_unique<FormWindow>(events)) {}
@@ -225,7 +176,14 @@ bool QtFormPeer::Enabled() const { return window_->isEnabled(); }
 
 void QtFormPeer::SetEnabled(bool enabled) { window_->setEnabled(enabled); }
 
-std::unique_ptr<widgetset::ControlPeer> QtFormPeer::CreateControl(
-    ControlKind kind, widgetset::ControlEvents& events) {
-  return std::make_unique<QtControlPeer>(kind, &Surface(), events);
+std::unique_ptr<widgetset::LabelPeer> QtFormPeer::CreateLabel() {
+  return std::make_unique<QtLabelPeer>(&Surface());
+}
+
+std::unique_ptr<widgetset::EditPeer> QtFormPeer::CreateEdit(widgetset::EditEvents& events) {
+  return std::make_unique<QtEditPeer>(&Surface(), events);
+}
+
+std::unique_ptr<widgetset::ButtonPeer> QtFormPeer::CreateButton(widgetset::ButtonEvents& events) {
+  return std::make_unique<QtButtonPeer>(&Surface(), events);
 }

@@ -5,42 +5,92 @@
 // window (FormWindow); Qt's own giving back of the focus then finds it where the form put it.
 #pragma once
 
+#include <QPalette>
 #include <QWidget>
 #include <memory>
 #include <string>
 
+#include "formlib/Graphics.h"
 #include "formlib/Widgetset.h"
 #include "formlib/qt/FormWindow.h"
 
-class QtControlPeer final : public widgetset::ControlPeer {
+class ButtonWidget;
+class EditWidget;
+class QLabel;
+
+// What every kind of control does on its widget, which it owns.
+class QtControl : public virtual widgetset::ControlPeer {
  public:
-  QtControlPeer(widgetset::ControlKind kind, QWidget* parent, widgetset::ControlEvents& events);
-  ~QtControlPeer() override;
-  QtControlPeer(const QtControlPeer&) = delete;
-  QtControlPeer& operator=(const QtControlPeer&) = delete;
+  ~QtControl() override;
+  QtControl(const QtControl&) = delete;
+  QtControl& operator=(const QtControl&) = delete;
 
   QWidget& Widget() const { return *widget_; }
 
   void SetBounds(const TRect& bounds) override;
-  void SendToBack() override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
   void SetColors(widgetset::Rgb background, widgetset::Rgb text) override;
   void SetFont(const widgetset::Typeface& font) override;
-  void SetCursor(TCursor cursor) override;
-  std::string Text() const override;
-  void SetText(const std::string& text) override;
-  void SetFocus(widgetset::FocusReason reason) override;
-  void SelectAll() override;
-  void MoveCaret(int characters, bool extendSelection) override;
-  void SetDefaultLook(bool isDefault) override;
-  void Click() override;
+  void SetCursor(TCursor cursor, const CursorPicture& picture) override;
   void SetAccessibleName(const std::string& name) override;
-  void SetLabelFor(widgetset::ControlPeer& control) override;
+
+ protected:
+  // The palette roles of the widget's surface and text, and the cursor it shows for crDefault.
+  QtControl(QWidget* widget, QPalette::ColorRole background, QPalette::ColorRole text,
+            Qt::CursorShape defaultCursor);
 
  private:
-  widgetset::ControlKind kind_;
   QWidget* widget_;
+  QPalette::ColorRole background_;
+  QPalette::ColorRole text_;
+  Qt::CursorShape defaultCursor_;
+};
+
+// An edit field or a button.
+class QtFocusable : public QtControl, public virtual widgetset::FocusablePeer {
+ public:
+  void SetFocus(widgetset::FocusReason reason) override;
+
+ protected:
+  using QtControl::QtControl;
+};
+
+class QtLabelPeer final : public QtControl, public widgetset::LabelPeer {
+ public:
+  explicit QtLabelPeer(QWidget* parent);
+
+  void SetText(const std::string& text) override;
+  void SendToBack() override;
+  void SetLabelFor(widgetset::FocusablePeer& control) override;
+
+ private:
+  QLabel* label_;
+};
+
+class QtEditPeer final : public QtFocusable, public widgetset::EditPeer {
+ public:
+  QtEditPeer(QWidget* parent, widgetset::EditEvents& events);
+
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  void SelectAll() override;
+  void MoveCaret(int characters, bool extendSelection) override;
+
+ private:
+  EditWidget* edit_;
+};
+
+class QtButtonPeer final : public QtFocusable, public widgetset::ButtonPeer {
+ public:
+  QtButtonPeer(QWidget* parent, widgetset::ButtonEvents& events);
+
+  void SetText(const std::string& caption) override;
+  void SetDefaultLook(bool isDefault) override;
+  void Click() override;
+
+ private:
+  ButtonWidget* button_;
 };
 
 class QtFormPeer final : public widgetset::FormPeer {
@@ -64,8 +114,9 @@ class QtFormPeer final : public widgetset::FormPeer {
   void ActivateWindow() override;
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
-  std::unique_ptr<widgetset::ControlPeer> CreateControl(widgetset::ControlKind kind,
-                                                        widgetset::ControlEvents& events) override;
+  std::unique_ptr<widgetset::LabelPeer> CreateLabel() override;
+  std::unique_ptr<widgetset::EditPeer> CreateEdit(widgetset::EditEvents& events) override;
+  std::unique_ptr<widgetset::ButtonPeer> CreateButton(widgetset::ButtonEvents& events) override;
 
  private:
   widgetset::FormEvents& events_;

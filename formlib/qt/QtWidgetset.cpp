@@ -1,30 +1,6 @@
 // The Qt 6 Widgets widgetset, for the Linux desktop. This file: the application, its start-up
 // messages and termination signals, the screen's density, and the message box.
-//   [x] form: a FormWindow whose client area (ScrollingClient) scrolls the controls by its bars and
-//       the wheel; its outer bounds fitted once the window manager has framed it
-//   [x] label: QLabel, plain text at the top left; edit field: EditWidget, a QLineEdit drawing its
-//       own sunken border; button: ButtonWidget, QPushButton's default look (QtPeers)
-//   [x] keys: each control's key presses go to the form library before Qt acts on them, Tab
-//       included (KeyReport, FormWindow::focusNextPrevChild); Enter presses no button natively
-//   [x] focus reasons: Qt's own (mouse, tab, active window) mapped both ways; a focus set in a
-//       window not yet active keeps its reason in Qt until the window is activated
-//   [x] WindowActivated: as the window shows, on ActivateWindow and on every QEvent::WindowActivate
-//   [x] MoveCaret by QLineEdit's cursorBackward/cursorForward; pastes and drops by every way Qt
-//       offers (keys, context menu, middle button, drag and drop) insert PastedText
-//       (SingleLinePaste); SetText keeps its textChanged from the form library (EditWidget)
-//   [x] colours: the system colours from the application's palette; fonts by pixel size; cursors,
-//       crHSplit drawn from its picture (QtGraphics, HSplitCursor)
-//   [x] one form pixel one device pixel: Qt's own scaling off before it starts (QtApplication);
-//       the screen's density from Xft.dpi or the screen's size (ScreenDensity)
-//   [x] EndRequested: the platform's quit (the session's end), SIGTERM and SIGHUP
-//       (QtApplication, TerminationSignals); SettingsChanged: Qt's LocaleChange
-//   [x] the box: an application-modal QMessageBox over the main form, a long text scrolled within
-//       five eighths of the screen (MessageBoxWindow)
-//   [x] start-up failure: Qt's fatal messages before the loop go to onStartupFailure
-//       (StartupMessages)
-//   [x] accessible names, labels as buddies, the form a window named by its caption for screen
-//       readers
-//   [ ] SetIcon: only an icon compiled into the program's Qt resources
+// What it does and what it cannot: QtCapabilities.h.
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -37,6 +13,7 @@
 #include "formlib/Widgetset.h"
 #include "formlib/qt/MessageBoxWindow.h"
 #include "formlib/qt/QtApplication.h"
+#include "formlib/qt/QtCapabilities.h"
 #include "formlib/qt/QtGraphics.h"
 #include "formlib/qt/QtPeers.h"
 #include "formlib/qt/ScreenDensity.h"
@@ -59,6 +36,7 @@ class QtWidgetset final : public widgetset::WidgetsetApplication {
             std::make_unique<TerminationSignals>([&events] { events.EndRequested(); })),
         pixelsPerInch_(ScreenPixelsPerInch()) {}
 
+  widgetset::Capabilities Supports() const override { return kQtCapabilities; }
   int PixelsPerInch() const override { return pixelsPerInch_; }
   int TextCellHeight(const widgetset::Typeface& font) const override {
     return ::TextCellHeight(font);

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "formlib/Scaling.h"
+#include "formlib/Widgetset.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ bool DensityFromScreenSize() {
 
 int ScreenPixelsPerInch() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return kDesignPixelsPerInch;
+  if (screen == nullptr) return widgetset::kStandardPixelsPerInch;
   const double density =
       DensityFromScreenSize() ? screen->physicalDotsPerInchY() : screen->logicalDotsPerInchY();
   // A screen that reports no size has no density of its own.
-  if (!std::isfinite(density) || density < 1) return kDesignPixelsPerInch;
+  if (!std::isfinite(density) || density < 1) return widgetset::kStandardPixelsPerInch;
   return static_cast<int>(std::lround(density));
 }

@@ -43,7 +43,7 @@ QClipboard::Mode PasteModeOf(const QKeyEvent& key) {
 
 }  // namespace
 
-SingleLinePaste::SingleLinePaste(QLineEdit& edit, widgetset::ControlEvents& events)
+SingleLinePaste::SingleLinePaste(QLineEdit& edit, widgetset::EditEvents& events)
     : QObject(&edit), edit_(edit), events_(events) {
   edit.installEventFilter(this);
 }

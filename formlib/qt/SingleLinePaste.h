@@ -19,7 +19,7 @@ class QPoint;
 // itself, with what events' PastedText makes of the text.
 class SingleLinePaste final : public QObject {
  public:
-  SingleLinePaste(QLineEdit& edit, widgetset::ControlEvents& events);
+  SingleLinePaste(QLineEdit& edit, widgetset::EditEvents& events);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,5 +37,5 @@ class SingleLinePaste final : public QObject {
   bool DropFirstLine(QDropEvent& event);
 
   QLineEdit& edit_;
-  widgetset::ControlEvents& events_;
+  widgetset::EditEvents& events_;
 };

@@ -7,8 +7,6 @@
 #include <QSocketNotifier>
 #include <utility>
 
-#include "formlib/ErrorGuard.h"
-
 namespace {
 
 volatile std::sig_atomic_t wakeDescriptor = -1;
@@ -33,7 +31,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     char bytes[16];
     while (read(pipe_[0], bytes, sizeof bytes) > 0) {
     }
-    RunGuarded(nullptr, onSignal_);
+    onSignal_();
   });
   wakeDescriptor = pipe_[1];
 

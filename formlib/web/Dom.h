@@ -26,8 +26,11 @@ void formlib_form_set_enabled(int form, int enabled);
 int formlib_form_enabled(int form);
 
 // Controls (DomControls.js).
-// kind: a widgetset::ControlKind; peer is the WebControlPeer.
-int formlib_control_create(int form, int kind, void* peer);
+// A <label>, an <input type=text> or a <button> on the form's client area; peer is its
+// WebControl, which a field or button reports to.
+int formlib_label_create(int form, void* peer);
+int formlib_edit_create(int form, void* peer);
+int formlib_button_create(int form, void* peer);
 void formlib_control_destroy(int control);
 void formlib_control_set_bounds(int control, int left, int top, int width, int height);
 void formlib_control_send_to_back(int control);
@@ -36,8 +39,10 @@ void formlib_control_set_enabled(int control, int enabled);
 void formlib_control_set_colors(int control, const char* background, const char* text);
 void formlib_control_set_font(int control, const char* font);
 void formlib_control_set_cursor(int control, const char* cursor);
-char* formlib_control_text(int control);
-void formlib_control_set_text(int control, const char* text);
+char* formlib_edit_text(int edit);
+void formlib_edit_set_text(int edit, const char* text);
+// A label's or button's caption.
+void formlib_control_set_caption(int control, const char* caption);
 // Moves the focus to the control; false when it already had it or cannot take it.
 int formlib_control_focus(int control);
 void formlib_control_select_all(int control);
@@ -62,8 +67,8 @@ void formlib_message_box_remove(int box);
 // The end (DomApplication.js): the forms go away and the page says that the program has ended.
 void formlib_quit();
 
-// What the page reports (DomPage.js, in WebWidgetset.cpp), each entry inside the form library's
-// guard. event: a PageEvent; key: a widgetset::Key for kKeyDown, 1 for a focus by the mouse;
+// What the page reports (DomPage.js, in WebWidgetset.cpp); the form library guards each event.
+// event: a PageEvent; key: a widgetset::Key for kKeyDown, 1 for a focus by the mouse;
 // modifiers: PageModifier bits.
 enum PageEvent { kFocus = 0, kKeyDown = 1, kInput = 2, kClick = 3 };
 enum PageModifier { kShift = 1, kCtrl = 2, kAlt = 4 };

@@ -2,7 +2,7 @@
 mergeInto(LibraryManager.library, {
   $FLBox: {boxes: {}},
 
-  formlib_message_box__deps: ['$FLBox', 'formlib_box_dismissed'],
+  formlib_message_box__deps: ['$FL', '$FLBox', 'formlib_box_dismissed'],
   formlib_message_box: function(box, text, caption, errorIcon) {
     var dialog = document.createElement('dialog');
     dialog.className = 'fl-box';
@@ -45,10 +45,11 @@ mergeInto(LibraryManager.library, {
     });
     // Enter and Escape close the box at once; Space presses OK as a browser does; Tab stays on OK.
     dialog.addEventListener('keydown', function(event) {
-      if (event.key === 'Enter' || event.key === 'Escape') {
+      var key = FL.keyName(event);
+      if (key === 'Enter' || key === 'Escape') {
         event.preventDefault();
         close();
-      } else if (event.key === 'Tab') {
+      } else if (key === 'Tab') {
         event.preventDefault();
       }
     });

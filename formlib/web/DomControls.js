@@ -3,13 +3,6 @@
 mergeInto(LibraryManager.library, {
   $FLControls__deps: ['$FL'],
   $FLControls: {
-    // The DOM's names of the keys that widgetset::Key names; every other key is Other.
-    keyNames: {Tab: 'Tab', Enter: 'Enter', ' ': 'Space', Escape: 'Escape', ArrowLeft: 'Left',
-               ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down'},
-    keyOf: function(event) {
-      var names = FLControls.keyNames;
-      return FL.Key[names.hasOwnProperty(event.key) ? names[event.key] : 'Other'];
-    },
     // Moves an edit field's caret by step characters, extending the selection from its anchor
     // or leaving none.
     moveCaret: function(field, step, extend) {
@@ -63,39 +56,48 @@ mergeInto(LibraryManager.library, {
         FL.report(control, FL.PageEvent.kFocus, byMouse, 0);
       });
       control.addEventListener('keydown', function(event) {
-        if (FL.report(control, FL.PageEvent.kKeyDown, FLControls.keyOf(event),
-                      FL.modifiers(event))) {
+        var key = FL.keyName(event);
+        if (key === null) return;
+        if (FL.report(control, FL.PageEvent.kKeyDown, FL.Key[key], FL.modifiers(event))) {
           event.preventDefault();
           event.stopPropagation();
-        } else if (event.key === 'Enter' && control.localName === 'button') {
-          // Enter never presses a button by itself, with Shift, Ctrl or Alt neither.
-          event.preventDefault();
         }
       });
     },
+    // A field or a button: the element, made by make, reporting its focus and keys.
+    addFocusable: function(form, tag, className, peer, make) {
+      var handle = FLControls.add(form, tag, className, peer);
+      make(FL.nodes[handle]);
+      FLControls.reportFocusAndKeys(FL.nodes[handle]);
+      return handle;
+    },
+    // A new element of that tag and class on the form's client area, above those before it;
+    // returns its handle.
+    add: function(form, tag, className, peer) {
+      var control = document.createElement(tag);
+      var handle = FL.add(control);
+      control.id = 'fl' + handle;
+      control.className = className;
+      control.flPeer = peer;
+      FL.nodes[form].flClient.appendChild(control);
+      return handle;
+    },
   },
 
-  formlib_control_create__deps: ['$FL', '$FLControls'],
-  formlib_control_create: function(form, kind, peer) {
-    var label = kind === FL.ControlKind.Label, edit = kind === FL.ControlKind.Edit;
-    var control = document.createElement(label ? 'label' : edit ? 'input' : 'button');
-    var handle = FL.add(control);
-    control.id = 'fl' + handle;
-    control.className = label ? 'fl-label' : edit ? 'fl-edit' : 'fl-button';
-    control.flPeer = peer;
-    if (label) {
-      // A label names its field; a click on it leaves the focus where it is, as on the desktop.
-      control.addEventListener('click', function(event) { event.preventDefault(); });
-    } else {
-      if (edit) {
-        FLControls.makeEdit(control);
-      } else {
-        FLControls.makeButton(control);
-      }
-      FLControls.reportFocusAndKeys(control);
-    }
-    FL.nodes[form].flClient.appendChild(control);
+  formlib_label_create__deps: ['$FL', '$FLControls'],
+  formlib_label_create: function(form, peer) {
+    var handle = FLControls.add(form, 'label', 'fl-label', peer);
+    // A label names its field; a click on it leaves the focus where it is, as on the desktop.
+    FL.nodes[handle].addEventListener('click', function(event) { event.preventDefault(); });
     return handle;
+  },
+  formlib_edit_create__deps: ['$FL', '$FLControls'],
+  formlib_edit_create: function(form, peer) {
+    return FLControls.addFocusable(form, 'input', 'fl-edit', peer, FLControls.makeEdit);
+  },
+  formlib_button_create__deps: ['$FL', '$FLControls'],
+  formlib_button_create: function(form, peer) {
+    return FLControls.addFocusable(form, 'button', 'fl-button', peer, FLControls.makeButton);
   },
   formlib_control_destroy__deps: ['$FL'],
   formlib_control_destroy: function(control) {
@@ -145,19 +147,17 @@ mergeInto(LibraryManager.library, {
     node.style.setProperty('--fl-picture-cursor', picture ? value : '');
     node.classList.toggle('fl-picture-cursor', picture);
   },
-  formlib_control_text__deps: ['$FL'],
-  formlib_control_text: function(control) {
-    var node = FL.nodes[control];
-    return FL.text(node.localName === 'input' ? node.value : node.textContent);
+  formlib_edit_text__deps: ['$FL'],
+  formlib_edit_text: function(edit) {
+    return FL.text(FL.nodes[edit].value);
   },
-  formlib_control_set_text__deps: ['$FL'],
-  formlib_control_set_text: function(control, text) {
-    var node = FL.nodes[control];
-    if (node.localName === 'input') {
-      node.value = UTF8ToString(text);
-    } else {
-      node.textContent = UTF8ToString(text);
-    }
+  formlib_edit_set_text__deps: ['$FL'],
+  formlib_edit_set_text: function(edit, text) {
+    FL.nodes[edit].value = UTF8ToString(text);
+  },
+  formlib_control_set_caption__deps: ['$FL'],
+  formlib_control_set_caption: function(control, caption) {
+    FL.nodes[control].textContent = UTF8ToString(caption);
   },
   formlib_control_focus__deps: ['$FL'],
   formlib_control_focus: function(control) {

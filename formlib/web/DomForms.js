@@ -13,7 +13,10 @@ mergeInto(LibraryManager.library, {
       if (FLForms.listening) return;
       FLForms.listening = true;
       document.addEventListener('keydown', function(event) {
-        if (event.key !== 'Tab' || event.defaultPrevented || event.ctrlKey || event.altKey) return;
+        if (FL.keyName(event) !== 'Tab' || event.defaultPrevented || event.ctrlKey ||
+            event.altKey) {
+          return;
+        }
         var form = FLForms.activeForm();
         if (!form) return;
         event.preventDefault();
@@ -30,7 +33,9 @@ mergeInto(LibraryManager.library, {
     // top left corner: its places and sizes stay those of the window it stands for.
     // Where the browser divides lengths, the scale follows the viewport within the layout itself:
     // a turned phone never has the form wider than its screen for a moment, which would leave
-    // its browser zoomed out over a wider page. Elsewhere every resize works it out again.
+    // its browser zoomed out over a wider page. Elsewhere every resize works it out again, from
+    // the window's size with any scroll bars, as the viewport's lengths are: a scroll bar that the
+    // old size needed, and the new one does not, changes nothing.
     fit: function(form) {
       if (!form.flSize) return;
       var width = form.flSize[0], height = form.flSize[1];
@@ -38,11 +43,12 @@ mergeInto(LibraryManager.library, {
                      'px, (100vh - ' + FLForms.FIT_MARGIN + 'px) / ' + height + 'px)))';
       if (CSS.supports('transform', byLayout)) {
         form.style.transform = byLayout;
-        return;
+        // An engine that works the division out as it reads the style (Firefox) keeps the
+        // viewport of that moment, and is one of those that divide here.
+        if (form.style.transform.indexOf('vw') >= 0) return;
       }
-      var view = document.documentElement;
-      var scale = Math.min(1, (view.clientWidth - FLForms.FIT_MARGIN) / width,
-                           (view.clientHeight - FLForms.FIT_MARGIN) / height);
+      var scale = Math.min(1, (innerWidth - FLForms.FIT_MARGIN) / width,
+                           (innerHeight - FLForms.FIT_MARGIN) / height);
       form.style.transform = scale < 1 ? 'scale(' + Math.max(scale, 0.1) + ')' : '';
     },
   },

@@ -7,9 +7,8 @@ mergeInto(LibraryManager.library, {
     nodes: [null],
     forms: [],
     // The C++ enumerations, value for value (tests/formlib/DomMirrorTest.py compares them):
-    // widgetset::Key and widgetset::ControlKind, and Dom.h's PageEvent and PageModifier.
+    // widgetset::Key, and Dom.h's PageEvent and PageModifier.
     Key: {Tab: 0, Enter: 1, Space: 2, Escape: 3, Left: 4, Right: 5, Up: 6, Down: 7, Other: 8},
-    ControlKind: {Label: 0, Edit: 1, Button: 2},
     PageEvent: {kFocus: 0, kKeyDown: 1, kInput: 2, kClick: 3},
     PageModifier: {kShift: 1, kCtrl: 2, kAlt: 4},
     add: function(node) {
@@ -22,6 +21,24 @@ mergeInto(LibraryManager.library, {
       var memory = _malloc(size);
       stringToUTF8(value, memory, size);
       return memory;
+    },
+    // The names of the keys that the widgetset tells apart, by the value an engine reports (the
+    // older names too) and by the key's place, for the engines that leave a key unidentified
+    // (WebKitGTK's Shift+Tab).
+    keyValues: {Tab: 'Tab', Enter: 'Enter', ' ': 'Space', Spacebar: 'Space', Escape: 'Escape',
+                Esc: 'Escape', ArrowLeft: 'Left', Left: 'Left', ArrowRight: 'Right',
+                Right: 'Right', ArrowUp: 'Up', Up: 'Up', ArrowDown: 'Down', Down: 'Down'},
+    keyPlaces: {Tab: 'Tab', Enter: 'Enter', NumpadEnter: 'Enter', Space: 'Space',
+                Escape: 'Escape', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up',
+                ArrowDown: 'Down'},
+    // The key of a keydown as one of widgetset::Key's names; null while an input method composes,
+    // whose keys are the composition's alone.
+    keyName: function(event) {
+      if (event.isComposing || event.keyCode === 229) return null;
+      if (FL.keyValues.hasOwnProperty(event.key)) return FL.keyValues[event.key];
+      var unidentified = !event.key || event.key === 'Unidentified';
+      return unidentified && FL.keyPlaces.hasOwnProperty(event.code) ? FL.keyPlaces[event.code] :
+                                                                       'Other';
     },
     modifiers: function(event) {
       return (event.shiftKey ? FL.PageModifier.kShift : 0) |

@@ -7,8 +7,6 @@
 #include <iterator>
 #include <string>
 
-#include "formlib/HSplitCursor.h"
-
 namespace {
 
 constexpr int kColorWindowText = 8;
@@ -27,7 +25,8 @@ void AppendNumber(std::size_t number, std::string& text) {
 }
 
 // Appends each row's runs of the ink as rectangles of an SVG path.
-void AppendRuns(const HSplitPicture& picture, Ink ink, std::string& path) {
+void AppendRuns(const CursorPicture& cursor, Ink ink, std::string& path) {
+  const auto& picture = cursor.pixels;
   for (std::size_t y = 0; y < picture.size(); ++y) {
     const auto& row = picture[y];
     for (std::size_t x = 0; x < row.size();) {
@@ -54,18 +53,17 @@ void AppendRuns(const HSplitPicture& picture, Ink ink, std::string& path) {
 
 // The picture as an SVG image drawn without smoothing, so that every pixel stays whole at any
 // scale: a page shows it with no canvas to set up.
-std::string HSplitCursorValue() {
-  const HSplitPicture picture = DrawHSplitPicture();
+std::string PictureCursorValue(const CursorPicture& picture) {
   std::string black;
   AppendRuns(picture, Ink::Black, black);
   std::string white;
   AppendRuns(picture, Ink::White, white);
-  const std::string side = std::to_string(kHSplitSide);
+  const std::string side = std::to_string(CursorPicture::kSide);
   // The characters that a data URL inside url("...") may not hold as they are: < > #.
   return "url(\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='" + side +
          "' height='" + side + "' shape-rendering='crispEdges'%3E%3Cpath fill='%23000' d='" +
          black + "'/%3E%3Cpath fill='%23fff' d='" + white + "'/%3E%3C/svg%3E\") " +
-         std::to_string(kHSplitHotSpotX) + " " + std::to_string(kHSplitHotSpotY) + ", col-resize";
+         std::to_string(picture.hotSpotX) + " " + std::to_string(picture.hotSpotY) + ", col-resize";
 }
 
 }  // namespace
@@ -90,12 +88,12 @@ std::string CssFont(const widgetset::Typeface& font) {
          font.Name + "\", sans-serif";
 }
 
-std::string CssCursor(TCursor cursor) {
+std::string CssCursor(TCursor cursor, const CursorPicture& picture) {
   switch (cursor) {
     case TCursor::crHelp:
       return "help";
     case TCursor::crHSplit: {
-      static const std::string value = HSplitCursorValue();
+      static const std::string value = PictureCursorValue(picture);
       return value;
     }
     case TCursor::crDefault:

@@ -10,4 +10,4 @@ std::string CssColor(widgetset::Rgb color);
 std::string CssFont(const widgetset::Typeface& font);
 // The page's own stand-ins for the desktop's system colours.
 widgetset::Rgb SystemColor(int index);
-std::string CssCursor(TCursor cursor);
+std::string CssCursor(TCursor cursor, const CursorPicture& picture);

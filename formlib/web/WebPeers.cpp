@@ -6,96 +6,101 @@
 #include "formlib/web/Dom.h"
 #include "formlib/web/WebGraphics.h"
 
-using widgetset::ControlKind;
 using widgetset::FocusReason;
 
-WebControlPeer::WebControlPeer(ControlKind kind, int form, widgetset::ControlEvents& events)
-    : kind_(kind),
-      events_(events),
-      element_(formlib_control_create(form, static_cast<int>(kind), this)) {}
+WebControl::~WebControl() { formlib_control_destroy(element_); }
 
-WebControlPeer::~WebControlPeer() { formlib_control_destroy(element_); }
-
-void WebControlPeer::SetBounds(const TRect& bounds) {
+void WebControl::SetBounds(const TRect& bounds) {
   formlib_control_set_bounds(element_, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-void WebControlPeer::SendToBack() { formlib_control_send_to_back(element_); }
+void WebControl::SetVisible(bool visible) { formlib_control_set_visible(element_, visible); }
 
-void WebControlPeer::SetVisible(bool visible) { formlib_control_set_visible(element_, visible); }
+void WebControl::SetEnabled(bool enabled) { formlib_control_set_enabled(element_, enabled); }
 
-void WebControlPeer::SetEnabled(bool enabled) { formlib_control_set_enabled(element_, enabled); }
-
-void WebControlPeer::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
+void WebControl::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
   formlib_control_set_colors(element_, CssColor(background).c_str(), CssColor(text).c_str());
 }
 
-void WebControlPeer::SetFont(const widgetset::Typeface& font) {
+void WebControl::SetFont(const widgetset::Typeface& font) {
   formlib_control_set_font(element_, CssFont(font).c_str());
 }
 
-void WebControlPeer::SetCursor(TCursor cursor) {
-  formlib_control_set_cursor(element_, CssCursor(cursor).c_str());
+void WebControl::SetCursor(TCursor cursor, const CursorPicture& picture) {
+  formlib_control_set_cursor(element_, CssCursor(cursor, picture).c_str());
 }
 
-std::string WebControlPeer::Text() const {
-  char* text = formlib_control_text(element_);
+void WebControl::SetAccessibleName(const std::string& name) {
+  formlib_control_set_accessible_name(element_, name.c_str());
+}
+
+void WebFocusable::SetFocus(FocusReason /*reason*/) {
+  // The element's focus event comes while the page moves the focus, inside this call.
+  formlib_control_focus(Element());
+}
+
+void WebFocusable::FocusEntered(bool byMouse) {
+  events_.FocusEntered(byMouse ? FocusReason::Mouse : FocusReason::Activation);
+}
+
+bool WebFocusable::KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers) {
+  return events_.KeyPressed(key, modifiers);
+}
+
+WebLabelPeer::WebLabelPeer(int form) : WebControl(formlib_label_create, form) {}
+
+void WebLabelPeer::SetText(const std::string& text) {
+  formlib_control_set_caption(Element(), text.c_str());
+}
+
+void WebLabelPeer::SendToBack() { formlib_control_send_to_back(Element()); }
+
+void WebLabelPeer::SetLabelFor(widgetset::FocusablePeer& control) {
+  formlib_control_set_label_for(Element(), dynamic_cast<WebControl&>(control).Element());
+}
+
+WebEditPeer::WebEditPeer(int form, widgetset::EditEvents& events)
+    : WebFocusable(formlib_edit_create, form, events), events_(events) {}
+
+std::string WebEditPeer::Text() const {
+  char* text = formlib_edit_text(Element());
   std::string result(text);
   std::free(text);
   return result;
 }
 
-void WebControlPeer::SetText(const std::string& text) {
-  formlib_control_set_text(element_, text.c_str());
+void WebEditPeer::SetText(const std::string& text) {
+  formlib_edit_set_text(Element(), text.c_str());
 }
 
-void WebControlPeer::SetFocus(FocusReason reason) {
-  // The element's focus event comes while the page moves the focus, inside this call.
-  focusReason_ = reason;
-  formlib_control_focus(element_);
-  focusReason_.reset();
+void WebEditPeer::SelectAll() { formlib_control_select_all(Element()); }
+
+void WebEditPeer::MoveCaret(int characters, bool extendSelection) {
+  formlib_control_move_caret(Element(), characters, extendSelection);
 }
 
-void WebControlPeer::FocusEntered(bool byMouse) {
-  // A focus that the program did not ask for came by the mouse, or by the page's window becoming
-  // active again, the browser giving back the element it had.
-  const FocusReason reason =
-      focusReason_.value_or(byMouse ? FocusReason::Mouse : FocusReason::Activation);
-  focusReason_.reset();
-  events_.FocusEntered(reason);
-}
-
-void WebControlPeer::SelectAll() {
-  if (kind_ == ControlKind::Edit) {
-    formlib_control_select_all(element_);
+void WebEditPeer::Reported(int event) {
+  if (event == kInput) {
+    events_.TextChanged();
   }
 }
 
-void WebControlPeer::MoveCaret(int characters, bool extendSelection) {
-  if (kind_ == ControlKind::Edit) {
-    formlib_control_move_caret(element_, characters, extendSelection);
-  }
+WebButtonPeer::WebButtonPeer(int form, widgetset::ButtonEvents& events)
+    : WebFocusable(formlib_button_create, form, events), events_(events) {}
+
+void WebButtonPeer::SetText(const std::string& caption) {
+  formlib_control_set_caption(Element(), caption.c_str());
 }
 
-void WebControlPeer::SetDefaultLook(bool isDefault) {
-  if (kind_ == ControlKind::Button) {
-    formlib_control_set_default_look(element_, isDefault);
-  }
+void WebButtonPeer::SetDefaultLook(bool isDefault) {
+  formlib_control_set_default_look(Element(), isDefault);
 }
 
-void WebControlPeer::Click() {
-  if (kind_ == ControlKind::Button) {
-    formlib_control_click(element_);
-  }
-}
+void WebButtonPeer::Click() { formlib_control_click(Element()); }
 
-void WebControlPeer::SetAccessibleName(const std::string& name) {
-  formlib_control_set_accessible_name(element_, name.c_str());
-}
-
-void WebControlPeer::SetLabelFor(widgetset::ControlPeer& control) {
-  if (kind_ == ControlKind::Label) {
-    formlib_control_set_label_for(element_, static_cast<WebControlPeer&>(control).element_);
+void WebButtonPeer::Reported(int event) {
+  if (event == kClick) {
+    events_.Clicked();
   }
 }
 
@@ -147,7 +152,14 @@ bool WebFormPeer::Enabled() const { return formlib_form_enabled(element_) != 0; 
 
 void WebFormPeer::SetEnabled(bool enabled) { formlib_form_set_enabled(element_, enabled); }
 
-std::unique_ptr<widgetset::ControlPeer> WebFormPeer::CreateControl(
-    ControlKind kind, widgetset::ControlEvents& events) {
-  return std::make_unique<WebControlPeer>(kind, element_, events);
+std::unique_ptr<widgetset::LabelPeer> WebFormPeer::CreateLabel() {
+  return std::make_unique<WebLabelPeer>(element_);
+}
+
+std::unique_ptr<widgetset::EditPeer> WebFormPeer::CreateEdit(widgetset::EditEvents& events) {
+  return std::make_unique<WebEditPeer>(element_, events);
+}
+
+std::unique_ptr<widgetset::ButtonPeer> WebFormPeer::CreateButton(widgetset::ButtonEvents& events) {
+  return std::make_unique<WebButtonPeer>(element_, events);
 }

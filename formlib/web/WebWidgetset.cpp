@@ -1,30 +1,7 @@
 // The web widgetset: the form library's windows as elements of one page, for the browser, driven
 // through the page side (Dom.h; formlib/web/*.js). This file: the application, the box's
 // bookkeeping and the page's reports.
-//   [x] form: an absolutely placed element with a caption bar over its client area, which scrolls
-//       by the browser's overflow (wheel and touch included); shown whole, scaled down, in a
-//       window smaller than it (a phone's)
-//   [x] label: <label for>; edit field: <input type=text> with the number keys offered; button:
-//       <button>, the default look by a class (WebPeers)
-//   [x] keys: each control's keydown goes to the form library before the browser acts; Tab and
-//       the page's own focus outside the controls come back to the active form; Enter never
-//       presses a button by itself
-//   [x] focus reasons: the reason SetFocus gives, kept while the page moves the focus; else Mouse
-//       after a press, or Activation as the browser gives the focus back
-//   [x] WindowActivated: a task after Show, on ActivateWindow, and as the page gets the focus back
-//   [x] MoveCaret on the field's selection; a paste inserts PastedText; SetText reports nothing
-//   [x] colours and fonts as CSS values, the system colours as the Linux desktop's light grey and
-//       black; cursors, crHSplit drawn from its picture (WebGraphics)
-//   [x] one form pixel one CSS pixel, 1/96 inch: the browser's zoom and device pixels do the rest,
-//       so nothing scales
-//   [x] the box: a modal <dialog>, Enter and Escape closing it; the caption: the document's title;
-//       the loop: the browser's own; SettingsChanged: the browser's languages changing
-//   [ ] EndRequested: the browser leaving the page ends everything at once, with nothing to ask
-//   [ ] CloseRequested: the tab's close button asks the program nothing (a page cannot keep its
-//       tab)
-//   [ ] SetIcon, SetDesktopFileName: the page's icon stands in its head, so that it shows before
-//       the program starts
-//   [ ] ReleaseMouseCapture: the page holds no capture, the browser ends every drag itself
+// What it does and what it cannot: WebCapabilities.h.
 #include <emscripten.h>
 #include <string.h>
 
@@ -34,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "formlib/ErrorGuard.h"
 #include "formlib/Widgetset.h"
 #include "formlib/web/Dom.h"
+#include "formlib/web/WebCapabilities.h"
 #include "formlib/web/WebGraphics.h"
 #include "formlib/web/WebPeers.h"
 
@@ -58,6 +35,7 @@ class WebWidgetset final : public widgetset::WidgetsetApplication {
   WebWidgetset(const WebWidgetset&) = delete;
   WebWidgetset& operator=(const WebWidgetset&) = delete;
 
+  widgetset::Capabilities Supports() const override { return kWebCapabilities; }
   int PixelsPerInch() const override { return kCssPixelsPerInch; }
   int TextCellHeight(const widgetset::Typeface& font) const override {
     return formlib_text_cell_height(CssFont(font).c_str());
@@ -69,8 +47,6 @@ class WebWidgetset final : public widgetset::WidgetsetApplication {
     // program as a web application.
     formlib_set_application_name(title.c_str());
   }
-  void SetIcon(const std::string& /*resourceName*/) override {}
-  void SetDesktopFileName(const std::string& /*desktopEntryId*/) override {}
 
   std::unique_ptr<widgetset::FormPeer> CreateForm(widgetset::FormEvents& events) override {
     return std::make_unique<WebFormPeer>(events);
@@ -90,8 +66,6 @@ class WebWidgetset final : public widgetset::WidgetsetApplication {
     }
     formlib_quit();
   }
-  // The page holds no capture of its own: the browser ends every drag itself.
-  void ReleaseMouseCapture() override {}
 
   void ShowMessageBox(const std::string& text, const std::string& caption,
                       widgetset::MessageBoxIcon icon, widgetset::FormPeer* /*owner*/,
@@ -124,56 +98,40 @@ widgetset::Modifiers ModifiersOf(int bits) {
 
 }  // namespace
 
-// The page's reports; nothing thrown may reach the browser.
+// The page's reports; the form library guards every event, so nothing thrown reaches the browser.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int formlib_control_event(void* peer, int event, int key, int modifiers) {
-  auto& control = *static_cast<WebControlPeer*>(peer);
-  bool handled = false;
-  RunGuarded(nullptr, [&] {
-    switch (event) {
-      case kFocus:
-        control.FocusEntered(key != 0);
-        break;
-      case kKeyDown:
-        handled =
-            control.Events().KeyPressed(static_cast<widgetset::Key>(key), ModifiersOf(modifiers));
-        break;
-      case kInput:
-        control.Events().TextChanged();
-        break;
-      case kClick:
-        control.Events().Clicked();
-        break;
-      default:
-        break;
-    }
-  });
-  return handled;
+  auto& control = dynamic_cast<WebFocusable&>(*static_cast<WebControl*>(peer));
+  switch (event) {
+    case kFocus:
+      control.FocusEntered(key != 0);
+      return false;
+    case kKeyDown:
+      return control.KeyPressed(static_cast<widgetset::Key>(key), ModifiersOf(modifiers));
+    default:
+      control.Reported(event);
+      return false;
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE char* formlib_control_pasted(void* peer, const char* offered) {
-  std::string inserted;
-  RunGuarded(nullptr,
-             [&] { inserted = static_cast<WebControlPeer*>(peer)->Events().PastedText(offered); });
-  return strdup(inserted.c_str());
+  auto& edit = dynamic_cast<WebEditPeer&>(*static_cast<WebControl*>(peer));
+  return strdup(edit.PastedText(offered).c_str());
 }
 
 EMSCRIPTEN_KEEPALIVE void formlib_form_activated(void* peer) {
-  RunGuarded(nullptr, [peer] { static_cast<WebFormPeer*>(peer)->Events().WindowActivated(); });
+  static_cast<WebFormPeer*>(peer)->Events().WindowActivated();
 }
 
 EMSCRIPTEN_KEEPALIVE void formlib_box_dismissed(int box) {
-  RunGuarded(nullptr, [box] {
-    if (page != nullptr) {
-      page->BoxDismissed(box);
-    }
-  });
+  if (page != nullptr) {
+    page->BoxDismissed(box);
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE void formlib_settings_changed(void* events) {
-  RunGuarded(nullptr,
-             [events] { static_cast<widgetset::ApplicationEvents*>(events)->SettingsChanged(); });
+  static_cast<widgetset::ApplicationEvents*>(events)->SettingsChanged();
 }
 }
 

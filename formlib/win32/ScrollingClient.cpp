@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "formlib/win32/OwnedWindow.h"
+#include "formlib/win32/ReflectedMessage.h"
 #include "formlib/win32/Win32Graphics.h"
-#include "formlib/win32/Win32Peers.h"
 
 namespace {
 
@@ -153,13 +153,15 @@ LRESULT ScrollingClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
-      if (Win32ControlPeer* peer = Win32ControlPeer::Of(reinterpret_cast<HWND>(lParam))) {
-        return reinterpret_cast<LRESULT>(peer->Colorize(reinterpret_cast<HDC>(wParam)));
+      // Each control answers for itself.
+      if (const LRESULT brush =
+              SendMessageW(reinterpret_cast<HWND>(lParam), Reflected(message), wParam, lParam)) {
+        return brush;
       }
       break;
     case WM_COMMAND:
-      if (Win32ControlPeer* peer = Win32ControlPeer::Of(reinterpret_cast<HWND>(lParam))) {
-        peer->Notified(HIWORD(wParam));
+      if (lParam != 0) {
+        SendMessageW(reinterpret_cast<HWND>(lParam), Reflected(message), wParam, lParam);
         return 0;
       }
       break;

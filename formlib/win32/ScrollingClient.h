@@ -1,8 +1,7 @@
 // The client area of a form: the child window that carries the controls and scrolls them whenever
 // it is smaller than the extent of the visible controls, by its bars and by the mouse wheel (Shift
-// turning it sideways). It paints the form's colour, and passes its controls' colour requests and
-// notifications to their peers. Used inside the Win32 widgetset
-// only.
+// turning it sideways). It paints the form's colour, and reflects its controls' colour requests
+// and notifications back to them (ReflectedMessage.h). Used inside the Win32 widgetset only.
 #pragma once
 
 #include <windows.h>

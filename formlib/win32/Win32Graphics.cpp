@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "formlib/HSplitCursor.h"
 #include "platform/utf16/Utf16Text.h"
 
 namespace {
@@ -25,24 +24,24 @@ std::wstring FaceOnWindows(const std::string& name) {
 }
 
 // Each row of a monochrome cursor's masks: 32 pixels, most significant bit first.
-constexpr int kRowBytes = kHSplitSide / 8;
+constexpr int kSide = CursorPicture::kSide;
+constexpr int kRowBytes = kSide / 8;
 
-HCURSOR CreateHSplitCursor() {
-  const HSplitPicture picture = DrawHSplitPicture();
+HCURSOR CreatePictureCursor(const CursorPicture& picture) {
   // AND 1 and XOR 0 leave the screen as it is; AND 0 paints the XOR bit: 0 black, 1 white.
-  std::array<BYTE, kHSplitSide * kRowBytes> andMask{};
-  std::array<BYTE, kHSplitSide * kRowBytes> xorMask{};
-  for (int y = 0; y < kHSplitSide; ++y) {
-    for (int x = 0; x < kHSplitSide; ++x) {
-      const Ink ink = picture[y][x];
+  std::array<BYTE, kSide * kRowBytes> andMask{};
+  std::array<BYTE, kSide * kRowBytes> xorMask{};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Ink ink = picture.pixels[y][x];
       const auto bit = static_cast<BYTE>(0x80 >> (x % 8));
       const int index = y * kRowBytes + x / 8;
       if (ink == Ink::Clear) andMask[index] |= bit;
       if (ink == Ink::White) xorMask[index] |= bit;
     }
   }
-  return CreateCursor(GetModuleHandleW(nullptr), kHSplitHotSpotX, kHSplitHotSpotY, kHSplitSide,
-                      kHSplitSide, andMask.data(), xorMask.data());
+  return CreateCursor(GetModuleHandleW(nullptr), picture.hotSpotX, picture.hotSpotY, kSide, kSide,
+                      andMask.data(), xorMask.data());
 }
 
 }  // namespace
@@ -76,12 +75,12 @@ int TextCellHeight(const widgetset::Typeface& font) {
   return metrics.tmHeight;
 }
 
-HCURSOR CursorOf(TCursor cursor) {
+HCURSOR CursorOf(TCursor cursor, const CursorPicture& picture) {
   switch (cursor) {
     case TCursor::crHelp:
       return LoadCursorW(nullptr, IDC_HELP);
     case TCursor::crHSplit: {
-      static const HCURSOR split = CreateHSplitCursor();
+      static const HCURSOR split = CreatePictureCursor(picture);
       return split;
     }
     case TCursor::crDefault:

@@ -18,4 +18,4 @@ HFONT CreateFontOf(const widgetset::Typeface& font);
 int TextCellHeight(const widgetset::Typeface& font);
 
 // The cursor to show, or null for the control class's own (the arrow, the I-beam over an edit).
-HCURSOR CursorOf(TCursor cursor);
+HCURSOR CursorOf(TCursor cursor, const CursorPicture& picture);

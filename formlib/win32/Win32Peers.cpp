@@ -6,50 +6,24 @@
 
 #include "formlib/win32/KeyReport.h"
 #include "formlib/win32/OwnedWindow.h"
+#include "formlib/win32/ReflectedMessage.h"
 #include "formlib/win32/Win32Graphics.h"
 #include "platform/utf16/Utf16Text.h"
 
 namespace {
 
-using widgetset::ControlKind;
 using widgetset::FocusReason;
 
 constexpr wchar_t kFormClassName[] = L"SuriettiveForm";
 
-// Why the focus is coming, while the widgetset itself moves it (a click, the form library); a
-// focus that comes any other way is reported as Other.
-std::optional<FocusReason> incomingReason;
-
-struct NativeControl {
-  const wchar_t* className;
-  DWORD style;
-  DWORD extendedStyle;
-};
-
-NativeControl NativeControlOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-      // The caption at the top left on the label's colour, on one line, as typed.
-      return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
-    case ControlKind::Edit:
-      // The classic sunken border; a longer text scrolls sideways within the field.
-      return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case ControlKind::Button:
-      break;
-  }
-  return {L"BUTTON", BS_PUSHBUTTON, 0};
-}
+// While a click of the mouse moves the focus: a focus that comes any other way is reported as
+// Other, and the form library knows the reason of those it asked for.
+bool clicking = false;
 
 }  // namespace
 
-Win32ControlPeer::Win32ControlPeer(ControlKind kind, ScrollingClient& client,
-                                   widgetset::ControlEvents& events)
-    : kind_(kind),
-      events_(events),
-      client_(client),
-      background_(ToColorRef(FaceColor())),
-      brush_(CreateSolidBrush(background_)) {
-  const NativeControl native = NativeControlOf(kind);
+Win32Control::Win32Control(const NativeControl& native, ScrollingClient& client)
+    : client_(client), background_(ToColorRef(FaceColor())), brush_(CreateSolidBrush(background_)) {
   hwnd_ = CreateWindowExW(native.extendedStyle, native.className, L"",
                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | native.style, 0, 0, 0, 0,
                           client.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -59,57 +33,34 @@ Win32ControlPeer::Win32ControlPeer(ControlKind kind, ScrollingClient& client,
       SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclassed)));
   // Above the controls made before it.
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (kind == ControlKind::Edit) {
-    SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);  // no limit of the field's own
-  }
 }
 
-Win32ControlPeer::~Win32ControlPeer() {
+Win32Control::~Win32Control() {
   accessibleName_.reset();
   DestroyWindow(hwnd_);
   if (font_ != nullptr) DeleteObject(font_);
   DeleteObject(brush_);
 }
 
-Win32ControlPeer* Win32ControlPeer::Of(HWND control) {
+Win32Control* Win32Control::Of(HWND control) {
   if (control == nullptr ||
       GetWindowLongPtrW(control, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(Subclassed)) {
     return nullptr;
   }
-  return reinterpret_cast<Win32ControlPeer*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+  return reinterpret_cast<Win32Control*>(GetWindowLongPtrW(control, GWLP_USERDATA));
 }
 
-HBRUSH Win32ControlPeer::Colorize(HDC dc) const {
-  SetTextColor(dc, text_);
-  SetBkColor(dc, background_);
-  return brush_;
-}
-
-void Win32ControlPeer::Notified(WORD code) {
-  if (kind_ == ControlKind::Edit && code == EN_CHANGE) {
-    if (!settingText_) events_.TextChanged();
-  } else if (kind_ == ControlKind::Button && code == BN_CLICKED) {
-    events_.Clicked();
-  }
-}
-
-void Win32ControlPeer::SetBounds(const TRect& bounds) {
+void Win32Control::SetBounds(const TRect& bounds) {
   const POINT offset = client_.Offset();
   MoveWindow(hwnd_, bounds.Left - offset.x, bounds.Top - offset.y, bounds.Width, bounds.Height,
              TRUE);
 }
 
-void Win32ControlPeer::SendToBack() {
-  SetWindowPos(hwnd_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
+void Win32Control::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
 
-void Win32ControlPeer::SetVisible(bool visible) {
-  ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
-}
+void Win32Control::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
 
-void Win32ControlPeer::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
-
-void Win32ControlPeer::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
+void Win32Control::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
   DeleteObject(brush_);
   background_ = ToColorRef(background);
   brush_ = CreateSolidBrush(background_);
@@ -117,123 +68,55 @@ void Win32ControlPeer::SetColors(widgetset::Rgb background, widgetset::Rgb text)
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-void Win32ControlPeer::SetFont(const widgetset::Typeface& font) {
+void Win32Control::SetFont(const widgetset::Typeface& font) {
   HFONT previous = font_;
   font_ = CreateFontOf(font);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   if (previous != nullptr) DeleteObject(previous);
 }
 
-void Win32ControlPeer::SetCursor(TCursor cursor) { cursor_ = CursorOf(cursor); }
+void Win32Control::SetCursor(TCursor cursor, const CursorPicture& picture) {
+  cursor_ = CursorOf(cursor, picture);
+}
 
-std::string Win32ControlPeer::Text() const {
+// The labels lie beneath every field, as the stored layout has the result field cover the end of
+// its label: a field is named by its own name, not by the static text nearest it; a button is
+// read by its caption.
+void Win32Control::SetAccessibleName(const std::string& name) {
+  accessibleName_.reset();  // the old name's annotation goes before the new one is made
+  accessibleName_ = std::make_unique<AccessibleName>(hwnd_, Utf16(name));
+}
+
+std::string Win32Control::NativeText() const {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
   text.resize(
       static_cast<std::size_t>(GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size()))));
   return Utf8(text);
 }
 
-void Win32ControlPeer::SetText(const std::string& text) {
-  settingText_ = true;
+void Win32Control::SetNativeText(const std::string& text) {
   SetWindowTextW(hwnd_, Utf16(text).c_str());
-  settingText_ = false;
 }
 
-void Win32ControlPeer::SetFocus(FocusReason reason) {
-  incomingReason = reason;
-  ::SetFocus(hwnd_);
-  incomingReason.reset();
-}
-
-void Win32ControlPeer::SelectAll() {
-  if (kind_ == ControlKind::Edit) SendMessageW(hwnd_, EM_SETSEL, 0, -1);
-}
-
-// The field's own Left and Right, which extend the selection while Shift is down: the form library
-// moves the caret on Up and Down with Shift's own state.
-void Win32ControlPeer::MoveCaret(int characters, bool /*extendSelection*/) {
-  if (kind_ != ControlKind::Edit) return;
-  const WPARAM key = characters < 0 ? VK_LEFT : VK_RIGHT;
-  for (int step = 0; step < (characters < 0 ? -characters : characters); ++step) {
-    Native(WM_KEYDOWN, key, 1);
-  }
-}
-
-void Win32ControlPeer::Paste() {
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(hwnd_)) return;
-  std::wstring offered;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-      offered = text;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  const std::wstring inserted = Utf16(events_.PastedText(Utf8(offered)));
-  // As the field's own paste: one change, undoable.
-  SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
-}
-
-void Win32ControlPeer::SetDefaultLook(bool isDefault) {
-  if (kind_ == ControlKind::Button) {
-    SendMessageW(hwnd_, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
-  }
-}
-
-void Win32ControlPeer::Click() {
-  if (kind_ == ControlKind::Button) events_.Clicked();
-}
-
-// The labels lie beneath every field, as the stored layout has the result field cover the end of
-// its label: a field is named by its own name, not by the static text nearest it.
-void Win32ControlPeer::SetAccessibleName(const std::string& name) {
-  accessibleName_.reset();  // the old name's annotation goes before the new one is made
-  accessibleName_ = std::make_unique<AccessibleName>(hwnd_, Utf16(name));
-}
-
-// The fields carry their names themselves; a button is read by its caption.
-void Win32ControlPeer::SetLabelFor(widgetset::ControlPeer& /*control*/) {}
-
-LRESULT CALLBACK Win32ControlPeer::Subclassed(HWND hwnd, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-  auto* peer = reinterpret_cast<Win32ControlPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+LRESULT CALLBACK Win32Control::Subclassed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* peer = reinterpret_cast<Win32Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   return peer->Handle(message, wParam, lParam);
 }
 
-LRESULT Win32ControlPeer::Native(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32Control::Native(UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcW(native_, hwnd_, message, wParam, lParam);
 }
 
-LRESULT Win32ControlPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      if (events_.KeyPressed(ToKey(wParam), CurrentModifiers(message))) {
-        // The key's character, already queued by TranslateMessage, goes too: no beep, no second
-        // press.
-        MSG character{};
-        PeekMessageW(&character, hwnd_, WM_CHAR, WM_SYSDEADCHAR, PM_REMOVE);
-        return 0;
-      }
-      break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      incomingReason = FocusReason::Mouse;
-      const LRESULT result = Native(message, wParam, lParam);
-      incomingReason.reset();
-      return result;
+    case Reflected(WM_CTLCOLORSTATIC):
+    case Reflected(WM_CTLCOLOREDIT):
+    case Reflected(WM_CTLCOLORBTN): {
+      const auto dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, text_);
+      SetBkColor(dc, background_);
+      return reinterpret_cast<LRESULT>(brush_);
     }
-    case WM_SETFOCUS: {
-      const LRESULT result = Native(message, wParam, lParam);
-      events_.FocusEntered(incomingReason.value_or(FocusReason::Other));
-      return result;
-    }
-    case WM_PASTE:
-      if (kind_ == ControlKind::Edit) {
-        Paste();
-        return 0;
-      }
-      break;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       // A field of one line and a button have nothing to scroll: the wheel scrolls the client
@@ -253,9 +136,112 @@ LRESULT Win32ControlPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     default:
+      if (const std::optional<LRESULT> result = Handled(message, wParam, lParam)) {
+        return *result;
+      }
       break;
   }
   return Native(message, wParam, lParam);
+}
+
+void Win32Focusable::SetFocus(FocusReason /*reason*/) { ::SetFocus(Window()); }
+
+std::optional<LRESULT> Win32Focusable::Handled(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (events_.KeyPressed(ToKey(wParam), CurrentModifiers(message))) {
+        // The key's character, already queued by TranslateMessage, goes too: no beep, no second
+        // press.
+        MSG character{};
+        PeekMessageW(&character, Window(), WM_CHAR, WM_SYSDEADCHAR, PM_REMOVE);
+        return 0;
+      }
+      return std::nullopt;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      clicking = true;
+      const LRESULT result = Native(message, wParam, lParam);
+      clicking = false;
+      return result;
+    }
+    case WM_SETFOCUS: {
+      const LRESULT result = Native(message, wParam, lParam);
+      events_.FocusEntered(clicking ? FocusReason::Mouse : FocusReason::Other);
+      return result;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// The caption at the top left on the label's colour, on one line, as typed.
+Win32LabelPeer::Win32LabelPeer(ScrollingClient& client)
+    : Win32Control({L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0}, client) {}
+
+void Win32LabelPeer::SendToBack() {
+  SetWindowPos(Window(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The classic sunken border; a longer text scrolls sideways within the field.
+Win32EditPeer::Win32EditPeer(ScrollingClient& client, widgetset::EditEvents& events)
+    : Win32Focusable({L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE}, client, events),
+      events_(events) {
+  SendMessageW(Window(), EM_SETLIMITTEXT, 0, 0);  // no limit of the field's own
+}
+
+void Win32EditPeer::SelectAll() { SendMessageW(Window(), EM_SETSEL, 0, -1); }
+
+// The field's own Left and Right, which extend the selection while Shift is down: the form library
+// moves the caret on Up and Down with Shift's own state.
+void Win32EditPeer::MoveCaret(int characters, bool /*extendSelection*/) {
+  const WPARAM key = characters < 0 ? VK_LEFT : VK_RIGHT;
+  for (int step = 0; step < (characters < 0 ? -characters : characters); ++step) {
+    Native(WM_KEYDOWN, key, 1);
+  }
+}
+
+std::optional<LRESULT> Win32EditPeer::Handled(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case Reflected(WM_COMMAND):
+      if (HIWORD(wParam) == EN_CHANGE) events_.TextChanged();
+      return 0;
+    case WM_PASTE:
+      Paste();
+      return 0;
+    default:
+      return Win32Focusable::Handled(message, wParam, lParam);
+  }
+}
+
+void Win32EditPeer::Paste() {
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(Window())) return;
+  std::wstring offered;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+      offered = text;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  const std::wstring inserted = Utf16(events_.PastedText(Utf8(offered)));
+  // As the field's own paste: one change, undoable.
+  SendMessageW(Window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
+}
+
+Win32ButtonPeer::Win32ButtonPeer(ScrollingClient& client, widgetset::ButtonEvents& events)
+    : Win32Focusable({L"BUTTON", BS_PUSHBUTTON, 0}, client, events), events_(events) {}
+
+void Win32ButtonPeer::SetDefaultLook(bool isDefault) {
+  SendMessageW(Window(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+std::optional<LRESULT> Win32ButtonPeer::Handled(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == Reflected(WM_COMMAND)) {
+    if (HIWORD(wParam) == BN_CLICKED) events_.Clicked();
+    return 0;
+  }
+  return Win32Focusable::Handled(message, wParam, lParam);
 }
 
 Win32FormPeer::Win32FormPeer(widgetset::FormEvents& events, HWND owner, HICON bigIcon,
@@ -332,9 +318,17 @@ bool Win32FormPeer::Enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
 
 void Win32FormPeer::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
 
-std::unique_ptr<widgetset::ControlPeer> Win32FormPeer::CreateControl(
-    ControlKind kind, widgetset::ControlEvents& events) {
-  return std::make_unique<Win32ControlPeer>(kind, *client_, events);
+std::unique_ptr<widgetset::LabelPeer> Win32FormPeer::CreateLabel() {
+  return std::make_unique<Win32LabelPeer>(*client_);
+}
+
+std::unique_ptr<widgetset::EditPeer> Win32FormPeer::CreateEdit(widgetset::EditEvents& events) {
+  return std::make_unique<Win32EditPeer>(*client_, events);
+}
+
+std::unique_ptr<widgetset::ButtonPeer> Win32FormPeer::CreateButton(
+    widgetset::ButtonEvents& events) {
+  return std::make_unique<Win32ButtonPeer>(*client_, events);
 }
 
 LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,5 +1,6 @@
 // The Win32 widgetset's native controls and windows: a STATIC, an EDIT or a BUTTON on a form's
-// scrolled client area. Used inside the Win32 widgetset only.
+// scrolled client area, which reflects their WM_COMMAND and WM_CTLCOLOR* back to them
+// (ReflectedMessage.h). Used inside the Win32 widgetset only.
 //
 // A form reports WindowActivated on every WM_ACTIVATE that activates it, and the form library
 // gives the focus back to its active control: Windows itself would leave the focus on the window.
@@ -8,53 +9,54 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "formlib/Widgetset.h"
 #include "formlib/win32/AccessibleName.h"
 #include "formlib/win32/ScrollingClient.h"
 
-class Win32ControlPeer final : public widgetset::ControlPeer {
+// What every kind of control does on its native window, which it owns and subclasses.
+class Win32Control : public virtual widgetset::ControlPeer {
  public:
-  Win32ControlPeer(widgetset::ControlKind kind, ScrollingClient& client,
-                   widgetset::ControlEvents& events);
-  ~Win32ControlPeer() override;
-  Win32ControlPeer(const Win32ControlPeer&) = delete;
-  Win32ControlPeer& operator=(const Win32ControlPeer&) = delete;
+  ~Win32Control() override;
+  Win32Control(const Win32Control&) = delete;
+  Win32Control& operator=(const Win32Control&) = delete;
 
   // The peer of one of our controls, else null.
-  static Win32ControlPeer* Of(HWND control);
-  // WM_CTLCOLOR*: sets the colours on dc and returns the background's brush.
-  HBRUSH Colorize(HDC dc) const;
-  // WM_COMMAND: an edit field's EN_CHANGE, a button's BN_CLICKED.
-  void Notified(WORD code);
+  static Win32Control* Of(HWND control);
 
   void SetBounds(const TRect& bounds) override;
-  void SendToBack() override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
   void SetColors(widgetset::Rgb background, widgetset::Rgb text) override;
   void SetFont(const widgetset::Typeface& font) override;
-  void SetCursor(TCursor cursor) override;
-  std::string Text() const override;
-  void SetText(const std::string& text) override;
-  void SetFocus(widgetset::FocusReason reason) override;
-  void SelectAll() override;
-  void MoveCaret(int characters, bool extendSelection) override;
-  void SetDefaultLook(bool isDefault) override;
-  void Click() override;
+  void SetCursor(TCursor cursor, const CursorPicture& picture) override;
   void SetAccessibleName(const std::string& name) override;
-  void SetLabelFor(widgetset::ControlPeer& control) override;
+
+ protected:
+  // The window class, its styles and extended styles.
+  struct NativeControl {
+    const wchar_t* className;
+    DWORD style;
+    DWORD extendedStyle;
+  };
+
+  Win32Control(const NativeControl& native, ScrollingClient& client);
+
+  HWND Window() const { return hwnd_; }
+  std::string NativeText() const;
+  void SetNativeText(const std::string& text);
+  LRESULT Native(UINT message, WPARAM wParam, LPARAM lParam);
+  // A message of the kind's own, with what it returns; nothing to leave it to the native control.
+  virtual std::optional<LRESULT> Handled(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    return std::nullopt;
+  }
 
  private:
   static LRESULT CALLBACK Subclassed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Native(UINT message, WPARAM wParam, LPARAM lParam);
-  // WM_PASTE in an edit field: inserts what the form library makes of the clipboard's text.
-  void Paste();
 
-  widgetset::ControlKind kind_;
-  widgetset::ControlEvents& events_;
   ScrollingClient& client_;
   HWND hwnd_ = nullptr;
   WNDPROC native_ = nullptr;
@@ -64,8 +66,63 @@ class Win32ControlPeer final : public widgetset::ControlPeer {
   COLORREF text_ = 0;
   HCURSOR cursor_ = nullptr;
   std::unique_ptr<AccessibleName> accessibleName_;
-  // While SetText changes an edit field: its EN_CHANGE is the form library's to report.
-  bool settingText_ = false;
+};
+
+// An edit field or a button: it reports the focus, by the mouse or otherwise, and the keys.
+class Win32Focusable : public Win32Control, public virtual widgetset::FocusablePeer {
+ public:
+  void SetFocus(widgetset::FocusReason reason) override;
+
+ protected:
+  Win32Focusable(const NativeControl& native, ScrollingClient& client,
+                 widgetset::FocusableEvents& events)
+      : Win32Control(native, client), events_(events) {}
+
+  std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  widgetset::FocusableEvents& events_;
+};
+
+class Win32LabelPeer final : public Win32Control, public widgetset::LabelPeer {
+ public:
+  explicit Win32LabelPeer(ScrollingClient& client);
+
+  void SetText(const std::string& text) override { SetNativeText(text); }
+  void SendToBack() override;
+};
+
+class Win32EditPeer final : public Win32Focusable, public widgetset::EditPeer {
+ public:
+  Win32EditPeer(ScrollingClient& client, widgetset::EditEvents& events);
+
+  std::string Text() const override { return NativeText(); }
+  void SetText(const std::string& text) override { SetNativeText(text); }
+  void SelectAll() override;
+  void MoveCaret(int characters, bool extendSelection) override;
+
+ private:
+  // EN_CHANGE, reflected; WM_PASTE.
+  std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Inserts what the form library makes of the clipboard's text.
+  void Paste();
+
+  widgetset::EditEvents& events_;
+};
+
+class Win32ButtonPeer final : public Win32Focusable, public widgetset::ButtonPeer {
+ public:
+  Win32ButtonPeer(ScrollingClient& client, widgetset::ButtonEvents& events);
+
+  void SetText(const std::string& caption) override { SetNativeText(caption); }
+  void SetDefaultLook(bool isDefault) override;
+  void Click() override { events_.Clicked(); }
+
+ private:
+  // BN_CLICKED, reflected.
+  std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  widgetset::ButtonEvents& events_;
 };
 
 class Win32FormPeer final : public widgetset::FormPeer {
@@ -91,8 +148,9 @@ class Win32FormPeer final : public widgetset::FormPeer {
   void ActivateWindow() override;
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
-  std::unique_ptr<widgetset::ControlPeer> CreateControl(widgetset::ControlKind kind,
-                                                        widgetset::ControlEvents& events) override;
+  std::unique_ptr<widgetset::LabelPeer> CreateLabel() override;
+  std::unique_ptr<widgetset::EditPeer> CreateEdit(widgetset::EditEvents& events) override;
+  std::unique_ptr<widgetset::ButtonPeer> CreateButton(widgetset::ButtonEvents& events) override;
 
  private:
   template <class Owner>

@@ -1,28 +1,7 @@
 // The Win32 widgetset: the form library's windows on the wide-character Windows API alone, with no
 // visual styles (the classic look). This file: the application with its taskbar window and
 // message loop, the screen's density, the program icon and the message box.
-//   [x] form: an overlapped window owned by the taskbar window (no taskbar entry of its own), its
-//       client area a child window that scrolls the controls by its bars and the mouse wheel
-//       (ScrollingClient)
-//   [x] label: STATIC, one line, no accelerator; edit field: EDIT with the sunken client edge;
-//       button: BUTTON, BS_DEFPUSHBUTTON for the default look (Win32Peers)
-//   [x] fonts by CreateFontW, "MS Sans Serif" where the window names its Linux stand-in; colours
-//       by WM_CTLCOLOR*; cursors by WM_SETCURSOR, crHSplit made from its picture (Win32Graphics)
-//   [x] keys: each control subclassed, so that the form library sees a key before the control;
-//       focus reasons from the widgetset's own moves and clicks (Win32Peers, KeyReport)
-//   [x] WindowActivated on every WM_ACTIVATE that activates a form, and on ActivateWindow
-//   [x] MoveCaret by the field's own Left and Right; WM_PASTE inserts PastedText by
-//       EM_REPLACESEL, undoable; SetText keeps its EN_CHANGE from the form library (Win32Peers)
-//   [x] one form pixel one device pixel: the process is DPI-aware, and reads the screen's density
-//   [x] the box: MessageBoxW owned by the taskbar window; EndRequested at the end of the session,
-//       the taskbar's Close and the regional settings' change at the taskbar window
-//       (TaskbarWindow)
-//   [x] accessible names: each field's own, by Dynamic Annotation and by its answer to
-//       WM_GETOBJECT, as no label stands just above a field in the z-order (AccessibleName)
-//   [ ] a button's caption colour: BUTTON draws it in the system's button-text colour
-//   [ ] the end of the session: Windows may end the process as soon as WM_ENDSESSION returns,
-//       before the loop has ended
-//   [ ] SetDesktopFileName: Windows groups a program's windows by the executable
+// What it does and what it cannot: Win32Capabilities.h.
 #include <windows.h>
 
 #include <exception>
@@ -32,6 +11,7 @@
 
 #include "formlib/Widgetset.h"
 #include "formlib/win32/TaskbarWindow.h"
+#include "formlib/win32/Win32Capabilities.h"
 #include "formlib/win32/Win32Graphics.h"
 #include "formlib/win32/Win32Peers.h"
 #include "platform/utf16/Utf16Text.h"
@@ -73,6 +53,7 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
     }
   }
 
+  widgetset::Capabilities Supports() const override { return kWin32Capabilities; }
   int PixelsPerInch() const override { return pixelsPerInch_; }
   int TextCellHeight(const widgetset::Typeface& font) const override {
     return ::TextCellHeight(font);
@@ -90,7 +71,6 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
     SendMessageW(taskbar_->Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
   }
   // Windows groups a program's windows by the executable; there is no desktop entry to name.
-  void SetDesktopFileName(const std::string& /*desktopEntryId*/) override {}
 
   std::unique_ptr<widgetset::FormPeer> CreateForm(widgetset::FormEvents& events) override {
     auto form = std::make_unique<Win32FormPeer>(events, taskbar_->Handle(), bigIcon_, smallIcon_);

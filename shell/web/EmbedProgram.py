@@ -1,35 +1,72 @@
 #!/usr/bin/python3
 """Makes the linked page self-contained: emcc's script goes inline in place of the tag that loads
 it, and the WebAssembly module goes into the page's loader gzip-compressed and in base64, less
-than half the size of the module in base64 alone; the two files beside the page are removed.
-Usage: EmbedProgram.py PAGE"""
+than half the size of the module in base64 alone; the two files beside the page are removed. The
+exact count's page script, its worker script and its module go in gzip-compressed too, written in
+base 85, which is smaller than base64, as data that the page reads only when it needs them.
+Usage: EmbedProgram.py PAGE EXACT_PAGE_SCRIPT EXACT_WORKER_SCRIPT EXACT_WORKER_MODULE"""
 import base64
 import gzip
 import os
 import sys
 
 MODULE_PLACEHOLDER = "@PROGRAM_MODULE@"
+EXACT_PAGE_PLACEHOLDER = "@EXACT_PAGE@"
+WORKER_PLACEHOLDER = "@EXACT_WORKER@"
+WORKER_MODULE_PLACEHOLDER = "@EXACT_MODULE@"
 
 
-def main(page):
+def read_script(path):
+    with open(path, encoding="utf-8") as f:
+        script = f.read()
+    if "</script" in script.lower():
+        sys.exit("%s: the script would end the page's <script> element early" % path)
+    return script.strip()
+
+
+# Printable ASCII without what HTML or a script's text could read as markup or a quote; the page's
+# exactBytes reads them back.
+BASE85_DIGITS = "".join(c for c in map(chr, range(33, 127)) if c not in "<>&\"'\\`")[:85]
+
+
+def compressed(path):
+    with open(path, "rb") as f:
+        return gzip.compress(f.read(), compresslevel=9, mtime=0)
+
+
+def base85(data):
+    """The data's length, ":", then five digits for each four bytes, most significant first."""
+    padded = data + bytes(-len(data) % 4)
+    words = []
+    for start in range(0, len(padded), 4):
+        value = int.from_bytes(padded[start:start + 4], "big")
+        digits = []
+        for _ in range(5):
+            value, digit = divmod(value, 85)
+            digits.append(BASE85_DIGITS[digit])
+        words.append("".join(reversed(digits)))
+    return "%d:%s" % (len(data), "".join(words))
+
+
+def main(page, exact_page_script_path, worker_script_path, worker_module_path):
     folder, name = os.path.split(page)
     stem = os.path.splitext(name)[0]
     script_path = os.path.join(folder, stem + ".js")
     module_path = os.path.join(folder, stem + ".wasm")
     with open(page, encoding="utf-8") as f:
         html = f.read()
-    with open(script_path, encoding="utf-8") as f:
-        script = f.read()
-    with open(module_path, "rb") as f:
-        module = f.read()
+    script = read_script(script_path)
     tag = '<script async type="text/javascript" src="%s.js"></script>' % stem
-    if html.count(tag) != 1 or html.count(MODULE_PLACEHOLDER) != 1:
-        sys.exit("%s: expected one script tag %s and one %s" % (page, tag, MODULE_PLACEHOLDER))
-    if "</script" in script.lower():
-        sys.exit("%s: the script would end the page's <script> element early" % script_path)
-    packed = base64.b64encode(gzip.compress(module, compresslevel=9, mtime=0)).decode("ascii")
-    html = (html.replace(tag, "<script>\n" + script.strip() + "\n</script>")
-                .replace(MODULE_PLACEHOLDER, packed))
+    placeholders = (MODULE_PLACEHOLDER, EXACT_PAGE_PLACEHOLDER, WORKER_PLACEHOLDER,
+                    WORKER_MODULE_PLACEHOLDER)
+    if html.count(tag) != 1 or any(html.count(name) != 1 for name in placeholders):
+        sys.exit("%s: expected one script tag %s and one each of %s" % (page, tag, placeholders))
+    html = (html.replace(tag, "<script>\n" + script + "\n</script>")
+                .replace(MODULE_PLACEHOLDER,
+                         base64.b64encode(compressed(module_path)).decode("ascii"))
+                .replace(EXACT_PAGE_PLACEHOLDER, base85(compressed(exact_page_script_path)))
+                .replace(WORKER_PLACEHOLDER, base85(compressed(worker_script_path)))
+                .replace(WORKER_MODULE_PLACEHOLDER, base85(compressed(worker_module_path))))
     with open(page, "w", encoding="utf-8") as f:
         f.write(html)
     os.remove(script_path)

@@ -48,16 +48,29 @@ REGISTRATION = ("<script>\n"
 # Named by the content it keeps, the cache of a new version replaces the old one: the browser
 # finds the worker changed on the next visit, installs it, and the old cache goes. The page comes
 # from the network while there is one, so that a visit shows the newest version, and from the
-# cache without.
+# cache without. No request is ever answered with nothing: what the cache lacks comes from the
+# network, and a page that neither has is the cached page.
 WORKER = """// The offline copy of the calculator's site, kept in one cache per version.
 const CACHE = 'suriettive-%(version)s';
 const FILES = %(files)s;
 
 // The files come from the server itself, past the browser's HTTP cache, which may still hold the
 // previous version's.
+function store(cache, files) {
+  return cache.addAll(files.map((file) => new Request(file, {cache: 'reload'})));
+}
+
+// A browser may drop what a cache holds and keep the cache (WebKit, in a long session): while
+// there is a network, whatever is missing is stored again.
+function fillIn(cache) {
+  return Promise.all(FILES.map((file) => cache.match(file).then((hit) => hit ? null : file)))
+      .then((missing) => missing.filter((file) => file !== null))
+      .then((missing) => missing.length > 0 ? store(cache, missing) : null)
+      .catch(() => null);
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'}))))
+  event.waitUntil(caches.open(CACHE).then((cache) => store(cache, FILES))
       .then(() => self.skipWaiting()));
 });
 
@@ -69,16 +82,28 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
+function navigation(request, cache) {
+  return fetch(request).catch(() => cache.match(request, {ignoreSearch: true})
+      .then((hit) => hit || cache.match('./'))
+      .then((hit) => hit || Response.error()));
+}
+
+function file(request, cache) {
+  return cache.match(request, {ignoreSearch: true}).then((hit) => hit || fetch(request));
+}
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
-  if (request.mode === 'navigate') {
-    event.respondWith(fetch(request).catch(() => caches.open(CACHE).then((cache) =>
-        cache.match(request, {ignoreSearch: true}).then((hit) => hit || cache.match('./')))));
+  const opened = caches.open(CACHE);
+  if (request.mode !== 'navigate') {
+    event.respondWith(opened.then((cache) => file(request, cache)));
     return;
   }
-  event.respondWith(caches.open(CACHE).then((cache) =>
-      cache.match(request, {ignoreSearch: true}).then((hit) => hit || fetch(request))));
+  const answered = opened.then((cache) => navigation(request, cache));
+  event.respondWith(answered);
+  // Once the page is answered, the cache is made whole again.
+  event.waitUntil(answered.catch(() => null).then(() => opened).then(fillIn));
 });
 """
 

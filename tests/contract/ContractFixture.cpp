@@ -10,6 +10,21 @@
 
 namespace contract {
 
+const char* Driver::Unreachable(Reach what) const {
+  const widgetset::Capabilities can = Supports();
+  switch (what) {
+    case Reach::SessionEnd:
+      return can.endRequests ? nullptr : "the widgetset reports no end request (endRequests)";
+    case Reach::CloseButton:
+      return can.closeRequests ? nullptr : "the widgetset reports no close request (closeRequests)";
+    case Reach::OtherScreenDensity:
+      return can.screenDensities
+                 ? nullptr
+                 : "the widgetset's screen has 96 pixels per inch (screenDensities)";
+  }
+  return nullptr;
+}
+
 void ContractTest::SetUp() {
   if (PixelsPerInch() != 96) {
     if (const char* why = user().Unreachable(Reach::OtherScreenDensity)) GTEST_SKIP() << why;
@@ -26,10 +41,11 @@ void ContractTest::SetUp() {
 void ContractTest::TearDown() { user().Finish(); }
 
 std::unique_ptr<TApplication> StartProgram(const char* programName) {
-  auto application = std::make_unique<TApplication>(programName, [](const std::string& reason) {
-    std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
-    std::_Exit(1);
-  });
+  auto application = std::make_unique<TApplication>(
+      programName, widgetset::CreateApplication, [](const std::string& reason) {
+        std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
+        std::_Exit(1);
+      });
   SetUpApplication(*application, kExecutablePath);
   application->CreateForm(Form1);
   return application;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "formlib/Graphics.h"
+#include "formlib/Widgetset.h"
 
 namespace contract {
 
@@ -41,7 +42,7 @@ struct SeenBox {
   bool formEnabled = true;  // could Form1 be reached while the box was open
 };
 
-// What a driver may be unable to do within its process.
+// What a driver may be unable to do, as its widgetset declares.
 enum class Reach { SessionEnd, CloseButton, OtherScreenDensity };
 
 class Driver {
@@ -74,8 +75,10 @@ class Driver {
   // is active again.
   virtual void SwitchAwayAndBack() = 0;
 
-  // Why the driver cannot do that in this process (the case is skipped), or null.
-  virtual const char* Unreachable(Reach /*what*/) const { return nullptr; }
+  // The flags that the driver's widgetset declares.
+  virtual widgetset::Capabilities Supports() const = 0;
+  // Why the driver cannot do that, from the flags (the case is skipped), or null.
+  const char* Unreachable(Reach what) const;
 
   // Places the caret in an edit field without selecting: the test's own setting.
   virtual void PlaceCaret(const std::string& edit, int position) = 0;

@@ -3,11 +3,15 @@
 # -DEMULATOR="qemu-aarch64 -L ..." starts a cross-built program through its emulator.
 # -DEXPECTED_OUTPUT=... or -DEXPECTED_OUTPUT_MATCHES=regex, -DEXPECTED_ERROR=... -DEXPECTED_EXIT=...
 # -DOUTPUT_FILE=path sends standard output there instead (/dev/full for a write error).
+# -DOUTPUT_CLOSED=ON starts the program with standard output closed, as `>&-` does.
 # Texts are given without their final newline; an empty expected text means no output at all.
 # Each argument goes in as a bracket argument, so that an empty one or one holding a semicolon
 # stays one argument.
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 set(arguments "")
+if(OUTPUT_CLOSED)
+  string(APPEND arguments " sh -c [==[exec \"$@\" >&-]==] sh")
+endif()
 foreach(word IN LISTS emulator)
   string(APPEND arguments " [==[${word}]==]")
 endforeach()

@@ -11,7 +11,7 @@ import re
 import sys
 
 # What the page and the form library pass to each other as numbers.
-REQUIRED = {"Key", "ControlKind", "PageEvent", "PageModifier"}
+REQUIRED = {"Key", "PageEvent", "PageModifier"}
 
 ENUM = re.compile(r"enum\s+(?:class\s+)?(\w+)\s*\{([^}]*)\}", re.S)
 MIRROR = re.compile(r"^\s*(\w+):\s*\{([^{}]*)\}", re.M)

@@ -12,9 +12,10 @@ SmallForm::SmallForm() : Button(Insert<TButton>()), Edit(Insert<TEdit>()), Label
 }
 
 void NullWindowTest::SetUp() {
-  application_ = std::make_unique<TApplication>("rules", [](const std::string& reason) {
-    FAIL() << "the null window system did not start: " << reason;
-  });
+  application_ = std::make_unique<TApplication>(
+      "rules", widgetset::CreateApplication, [](const std::string& reason) {
+        FAIL() << "the null window system did not start: " << reason;
+      });
   application_->CreateForm(form_);
   form_->Edit.OnChange = [this](TObject* /*sender*/) { ++changes_; };
   ASSERT_EQ(application_->Run(), nullwidgetset::kStillRunning);

@@ -11,6 +11,7 @@
 #include "formlib/Edit.h"
 #include "formlib/Label.h"
 #include "formlib/null/NullWidgetset.h"
+#include "tests/support/NullPeers.h"
 
 class SmallForm : public TForm {
  public:

@@ -6,6 +6,7 @@
 
 #include "formlib/null/NullWidgetset.h"
 #include "tests/formlib/NullFixture.h"
+#include "tests/support/NullPeers.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "Cel_Farh.h"
-#include "formlib/qt/QtHandles.h"
 #include "tests/frame/FrameFixture.h"
+#include "tests/support/QtHandles.h"
 #include "tests/support/RowName.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "formlib/Edit.h"
 #include "formlib/ErrorGuard.h"
 #include "formlib/Form.h"
-#include "formlib/qt/QtHandles.h"
 #include "tests/frame/FrameFixture.h"
+#include "tests/support/QtHandles.h"
 #include "tests/support/RowName.h"
 
 namespace {

@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "formlib/qt/QtHandles.h"
 #include "shell/Startup.h"
+#include "tests/support/QtHandles.h"
 
 void FrameTest::SetUp() {
-  application_ = std::make_unique<TApplication>("frame-tests", [](const std::string& reason) {
-    std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
-    std::_Exit(1);
-  });
+  application_ = std::make_unique<TApplication>(
+      "frame-tests", widgetset::CreateApplication, [](const std::string& reason) {
+        std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
+        std::_Exit(1);
+      });
   SetUpApplication(*application_, kExecutablePath);
 }
 

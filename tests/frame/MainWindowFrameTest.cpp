@@ -13,9 +13,9 @@
 #include "Cel_Farh.h"
 #include "core/1-extended/X87.h"
 #include "core/3-text/DecimalSymbol.h"
-#include "formlib/qt/QtHandles.h"
 #include "platform/floating-point/FloatingPoint.h"
 #include "tests/frame/FrameFixture.h"
+#include "tests/support/QtHandles.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Each widgetset stands alone on the form library: no port includes another port, and no file of
-# the form library includes a port or a toolkit's header.
+# Each widgetset stands on the contract alone: no port includes another port or, of the form
+# library, more than the contract (Widgetset.h and the Graphics.h it uses); and no file of the
+# form library includes a port or a toolkit's header.
 #   PortsIncludeNoPort.sh SOURCE_DIR
 set -euo pipefail
 formlib=$1/formlib
@@ -24,6 +25,14 @@ for port in "${ports[@]}"; do
   if found=$(grep -HnE "^\\s*#\\s*include\\s+\"formlib/($others)/" \
              "$formlib/$port"/*.h "$formlib/$port"/*.cpp); then
     report "formlib/$port includes another port:" "$found"
+  fi
+done
+
+contract='Widgetset|Graphics'
+for port in "${ports[@]}"; do
+  if found=$(grep -HnE "^\\s*#\\s*include\\s+\"formlib/[^/\"]+\"" \
+             "$formlib/$port"/*.h "$formlib/$port"/*.cpp | grep -vE "\"formlib/($contract)\\.h\""); then
+    report "formlib/$port includes more of the form library than the contract:" "$found"
   fi
 done
 

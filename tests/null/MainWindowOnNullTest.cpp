@@ -12,6 +12,7 @@
 #include "formlib/null/NullWidgetset.h"
 #include "platform/floating-point/FloatingPoint.h"
 #include "shell/Startup.h"
+#include "tests/support/NullPeers.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ class MainWindowOnNull : public testing::Test {
   void SetUp() override {
     LoadStartupControlWord();
     ReadDecimalSymbol();
-    application_ = std::make_unique<TApplication>("suriettive", [](const std::string& reason) {
-      FAIL() << "the null window system did not start: " << reason;
-    });
+    application_ = std::make_unique<TApplication>(
+        "suriettive", widgetset::CreateApplication, [](const std::string& reason) {
+          FAIL() << "the null window system did not start: " << reason;
+        });
     SetUpApplication(*application_, "/usr/bin/suriettive");
     application_->CreateForm(Form1);
     ASSERT_EQ(application_->Run(), nullwidgetset::kStillRunning);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formlib/qt/QtHandles.h"
+#include "tests/support/QtHandles.h"
 #include "tests/support/RowName.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"

@@ -6,30 +6,31 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "formlib/HSplitCursor.h"
 #include "formlib/qt/HSplitCursor.h"
 
 namespace {
 
-enum class Ink { Clear, Black, White, Other };
+enum class Shade { Clear, Black, White, Other };
 
-Ink InkAt(const QImage& image, int x, int y) {
+Shade InkAt(const QImage& image, int x, int y) {
   const QRgb pixel = image.pixel(x, y);
-  if (qAlpha(pixel) == 0) return Ink::Clear;
-  if (qAlpha(pixel) != 255) return Ink::Other;
-  if ((pixel & 0xFFFFFFU) == 0x000000U) return Ink::Black;
-  if ((pixel & 0xFFFFFFU) == 0xFFFFFFU) return Ink::White;
-  return Ink::Other;
+  if (qAlpha(pixel) == 0) return Shade::Clear;
+  if (qAlpha(pixel) != 255) return Shade::Other;
+  if ((pixel & 0xFFFFFFU) == 0x000000U) return Shade::Black;
+  if ((pixel & 0xFFFFFFU) == 0xFFFFFFU) return Shade::White;
+  return Shade::Other;
 }
 
-const char* Describe(Ink ink) {
+const char* Describe(Shade ink) {
   switch (ink) {
-    case Ink::Clear:
+    case Shade::Clear:
       return "transparent";
-    case Ink::Black:
+    case Shade::Black:
       return "black";
-    case Ink::White:
+    case Shade::White:
       return "white";
-    case Ink::Other:
+    case Shade::Other:
       break;
   }
   return "neither black, white nor transparent";
@@ -45,33 +46,33 @@ struct BlackRun {
 };
 
 BlackRun BlackRunThrough(const QImage& image, int x, int y) {
-  if (InkAt(image, x, y) != Ink::Black) return {};
+  if (InkAt(image, x, y) != Shade::Black) return {};
   BlackRun run{y, y};
-  while (run.first > 0 && InkAt(image, x, run.first - 1) == Ink::Black) --run.first;
-  while (run.last < 31 && InkAt(image, x, run.last + 1) == Ink::Black) ++run.last;
+  while (run.first > 0 && InkAt(image, x, run.first - 1) == Shade::Black) --run.first;
+  while (run.last < 31 && InkAt(image, x, run.last + 1) == Shade::Black) ++run.last;
   return run;
 }
 
 int BlackInColumn(const QImage& image, int x) {
   int count = 0;
-  for (int y = 0; y < 32; ++y) count += InkAt(image, x, y) == Ink::Black ? 1 : 0;
+  for (int y = 0; y < 32; ++y) count += InkAt(image, x, y) == Shade::Black ? 1 : 0;
   return count;
 }
 
 class HSplitPicture : public testing::Test {
  protected:
-  const QImage image_ = HSplitCursorImage();
+  const QImage image_ = HSplitCursorImage(DrawHSplitPicture());
 };
 
 TEST_F(HSplitPicture, IsTwoColoursOnTransparent) {
   ASSERT_EQ(image_.size(), QSize(32, 32));
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
-      ASSERT_NE(InkAt(image_, x, y), Ink::Other) << "pixel (" << x << ", " << y << ")";
+      ASSERT_NE(InkAt(image_, x, y), Shade::Other) << "pixel (" << x << ", " << y << ")";
     }
   }
   for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
-    EXPECT_EQ(InkAt(image_, corner.x(), corner.y()), Ink::Clear)
+    EXPECT_EQ(InkAt(image_, corner.x(), corner.y()), Shade::Clear)
         << "corner (" << corner.x() << ", " << corner.y() << ")";
   }
 }
@@ -118,7 +119,7 @@ TEST_F(HSplitPicture, LeftArrowheadPointsLeftWithItsTipOnTheHotSpotRow) {
 
 TEST_F(HSplitPicture, MirrorsAboutTheHotSpotColumnAndRow) {
   for (int y = 0; y < 32; ++y) {
-    EXPECT_EQ(InkAt(image_, 0, y), Ink::Clear) << "column 0 has no mirror but is drawn at " << y;
+    EXPECT_EQ(InkAt(image_, 0, y), Shade::Clear) << "column 0 has no mirror but is drawn at " << y;
     for (int d = 1; d < 16; ++d) {
       ASSERT_EQ(InkAt(image_, 16 - d, y), InkAt(image_, 16 + d, y))
           << "columns " << 16 - d << " and " << 16 + d << " differ in row " << y;
@@ -137,21 +138,21 @@ TEST_F(HSplitPicture, MirrorsAboutTheHotSpotColumnAndRow) {
 TEST_F(HSplitPicture, IsOutlinedInWhite) {
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
-      const Ink ink = InkAt(image_, x, y);
-      if (ink == Ink::Clear) continue;
+      const Shade ink = InkAt(image_, x, y);
+      if (ink == Shade::Clear) continue;
       bool touchesBlack = false;
       for (int ny = y - 1; ny <= y + 1; ++ny) {
         for (int nx = x - 1; nx <= x + 1; ++nx) {
-          const Ink neighbour = Inside(nx, ny) ? InkAt(image_, nx, ny) : Ink::Clear;
-          touchesBlack = touchesBlack || neighbour == Ink::Black;
-          if (ink == Ink::Black) {
-            ASSERT_NE(neighbour, Ink::Clear)
+          const Shade neighbour = Inside(nx, ny) ? InkAt(image_, nx, ny) : Shade::Clear;
+          touchesBlack = touchesBlack || neighbour == Shade::Black;
+          if (ink == Shade::Black) {
+            ASSERT_NE(neighbour, Shade::Clear)
                 << "black (" << x << ", " << y << ") touches transparent (" << nx << ", " << ny
                 << ")";
           }
         }
       }
-      if (ink == Ink::White) {
+      if (ink == Shade::White) {
         ASSERT_TRUE(touchesBlack) << "white (" << x << ", " << y << ") outlines nothing";
       }
     }
@@ -179,23 +180,23 @@ class HSplitCursorFromBitmaps : public testing::Test {
 // white, mask clear is transparent.
 bool IsSet(const QImage& bitmap, int x, int y) { return qGray(bitmap.pixel(x, y)) < 128; }
 
-Ink CursorInkAt(const QImage& bitmap, const QImage& mask, int x, int y) {
-  if (!IsSet(mask, x, y)) return IsSet(bitmap, x, y) ? Ink::Other : Ink::Clear;
-  return IsSet(bitmap, x, y) ? Ink::Black : Ink::White;
+Shade CursorInkAt(const QImage& bitmap, const QImage& mask, int x, int y) {
+  if (!IsSet(mask, x, y)) return IsSet(bitmap, x, y) ? Shade::Other : Shade::Clear;
+  return IsSet(bitmap, x, y) ? Shade::Black : Shade::White;
 }
 
 TEST_F(HSplitCursorFromBitmaps, ShowsThePictureWithTheHotSpotBetweenTheBars) {
-  const QCursor cursor = HSplitCursor();
+  const QCursor cursor = HSplitCursor(DrawHSplitPicture());
   EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
   EXPECT_EQ(cursor.hotSpot(), QPoint(16, 14));
   const QImage bitmap = cursor.bitmap().toImage();
   const QImage mask = cursor.mask().toImage();
   ASSERT_EQ(bitmap.size(), QSize(32, 32));
   ASSERT_EQ(mask.size(), QSize(32, 32));
-  const QImage picture = HSplitCursorImage();
+  const QImage picture = HSplitCursorImage(DrawHSplitPicture());
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
-      const Ink shown = CursorInkAt(bitmap, mask, x, y);
+      const Shade shown = CursorInkAt(bitmap, mask, x, y);
       ASSERT_EQ(shown, InkAt(picture, x, y))
           << "pixel (" << x << ", " << y << ") shows " << Describe(shown) << ", picture has "
           << Describe(InkAt(picture, x, y));

@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "formlib/HSplitCursor.h"
 #include "formlib/qt/HSplitCursor.h"
-#include "formlib/qt/QtHandles.h"
+#include "tests/support/QtHandles.h"
 #include "tests/support/RowName.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"
@@ -84,7 +85,7 @@ Pointer PointerOf(const QWidget* widget) {
     case Qt::WhatsThisCursor:
       return Pointer::Help;
     case Qt::BitmapCursor: {
-      const QCursor split = HSplitCursor();
+      const QCursor split = HSplitCursor(DrawHSplitPicture());
       const bool same = cursor.hotSpot() == split.hotSpot() &&
                         cursor.bitmap().toImage() == split.bitmap().toImage() &&
                         cursor.mask().toImage() == split.mask().toImage();

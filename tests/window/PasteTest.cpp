@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "formlib/qt/QtHandles.h"
+#include "tests/support/QtHandles.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"
 

@@ -9,8 +9,8 @@
 
 #include "formlib/Scaling.h"
 
-void PrintTo(const ControlBounds& bounds, std::ostream* out) {
-  *out << "(" << bounds.left << ", " << bounds.top << ", " << bounds.width << " x " << bounds.height
+void PrintTo(const TRect& bounds, std::ostream* out) {
+  *out << "(" << bounds.Left << ", " << bounds.Top << ", " << bounds.Width << " x " << bounds.Height
        << ")";
 }
 
@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct BoundsRow {
   const char* name;
   std::int32_t textHeight;
-  ControlBounds stored;
-  ControlBounds expected;
+  TRect stored;
+  TRect expected;
 };
 
 void PrintTo(const BoundsRow& row, std::ostream* out) { *out << row.name; }
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StoredControl {
   const char* name;
-  ControlBounds bounds;
+  TRect bounds;
   std::int32_t fontHeight;
 };
 

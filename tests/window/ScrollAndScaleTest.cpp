@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "formlib/qt/QtHandles.h"
+#include "tests/support/QtHandles.h"
 #include "tests/support/RowName.h"
 #include "tests/window/QtPrinters.h"
 #include "tests/window/WindowFixture.h"

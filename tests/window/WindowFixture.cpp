@@ -7,13 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "formlib/qt/QtHandles.h"
+#include "tests/support/QtHandles.h"
 
 void WindowTest::SetUp() {
-  application_ = std::make_unique<TApplication>("window-tests", [](const std::string& reason) {
-    std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
-    std::_Exit(1);
-  });
+  application_ = std::make_unique<TApplication>(
+      "window-tests", widgetset::CreateApplication, [](const std::string& reason) {
+        std::fprintf(stderr, "the window system did not start: %s\n", reason.c_str());
+        std::_Exit(1);
+      });
   application_->OnError = [this](const Exception& error, TObject*) {
     errors_.push_back(error.Message());
   };

@@ -5,6 +5,7 @@
 #include "formlib/Application.h"
 #include "formlib/null/NullWidgetset.h"
 #include "tests/contract/ContractFixture.h"
+#include "tests/support/NullPeers.h"
 
 namespace contract {
 namespace {
@@ -43,6 +44,8 @@ nullwidgetset::Key NullKey(Key key) {
 
 class NullDriver final : public Driver {
  public:
+  widgetset::Capabilities Supports() const override { return nullwidgetset::kNullCapabilities; }
+
   void Start(int pixelsPerInch) override {
     nullwidgetset::SetScreenPixelsPerInch(pixelsPerInch);
     application_ = StartProgram("contract-null");

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,9 +15,10 @@
 #include <memory>
 
 #include "formlib/Application.h"
-#include "formlib/qt/QtHandles.h"
+#include "formlib/qt/QtCapabilities.h"
 #include "tests/contract/ContractFixture.h"
 #include "tests/support/QtActivation.h"
+#include "tests/support/QtHandles.h"
 
 namespace contract {
 namespace {
@@ -74,6 +76,8 @@ QWidget& FocusWidget() {
 
 class QtDriver final : public Driver {
  public:
+  widgetset::Capabilities Supports() const override { return kQtCapabilities; }
+
   void Start(int pixelsPerInch) override {
     if (pixelsPerInch != 96) UseScreenOf(pixelsPerInch);
     application_ = StartProgram("contract-qt");
@@ -172,7 +176,7 @@ class QtDriver final : public Driver {
     if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
       return button->text().toStdString();
     }
-    return ControlNamed(control).Peer().Text();
+    return qobject_cast<QLabel*>(&widget)->text().toStdString();
   }
 
   bool Shown(const std::string& control) const override { return WidgetNamed(control).isVisible(); }

@@ -1,8 +1,8 @@
 // The contract's driver on the web widgetset: the suite runs in the page of the real widgetset in
-// headless Chromium (RunInChromium.py), and acts as a user through the DOM (WebDriverPage.js):
-// keys dispatched to the focused element, typing and pasting as the browser inserts text, clicks
-// as mouse events. Between steps the browser's own tasks run (the suite is built with ASYNCIFY),
-// as the form's activation after Show and the box come in tasks of their own.
+// a browser (RunInBrowser.py: Chromium, Firefox or WebKitGTK), and acts as a user through the DOM
+// (WebDriverPage.js): keys dispatched to the focused element, typing and pasting as the browser
+// inserts text, clicks as mouse events. Between steps the browser's own tasks run (the suite is
+// built with ASYNCIFY), as the form's activation after Show and the box come in tasks of their own.
 #include <emscripten.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "formlib/Application.h"
+#include "formlib/web/WebCapabilities.h"
 #include "formlib/web/WebPeers.h"
 #include "tests/contract/ContractFixture.h"
 
@@ -47,7 +48,7 @@ constexpr auto kPatience = std::chrono::seconds(5);
 
 // The peers that the page's elements name.
 void* PeerNamed(const std::string& name) {
-  return static_cast<WebControlPeer*>(&ControlNamed(name).Peer());
+  return dynamic_cast<WebControl*>(&ControlNamed(name).Peer());
 }
 void* FormPeer() { return static_cast<WebFormPeer*>(&Form1->Peer()); }
 
@@ -158,17 +159,7 @@ class WebDriver final : public Driver {
   void Close() override { ADD_FAILURE() << Unreachable(Reach::CloseButton); }
   void EndSession() override { ADD_FAILURE() << Unreachable(Reach::SessionEnd); }
 
-  const char* Unreachable(Reach what) const override {
-    switch (what) {
-      case Reach::SessionEnd:
-        return "the browser ends the page at once when it leaves it, asking the program nothing";
-      case Reach::CloseButton:
-        return "a page cannot keep its tab: the tab's close button asks the program nothing";
-      case Reach::OtherScreenDensity:
-        return "the page lays the form out in CSS pixels, 96 to the inch on every screen";
-    }
-    return nullptr;
-  }
+  widgetset::Capabilities Supports() const override { return kWebCapabilities; }
 
   void PlaceCaret(const std::string& edit, int position) override {
     contract_place_caret(PeerNamed(edit), position);

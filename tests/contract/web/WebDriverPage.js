@@ -123,6 +123,8 @@ mergeInto(LibraryManager.library, {
       clipboard.setData('text/plain', value);
       var paste = new ClipboardEvent('paste', {
         clipboardData: clipboard, bubbles: true, cancelable: true, composed: true});
+      // Firefox gives a constructed event an empty clipboard of its own.
+      Object.defineProperty(paste, 'clipboardData', {value: clipboard});
       if (CW.fire(target, paste) && CW.isField(target)) {
         document.execCommand('insertText', false, value.replace(/\r\n|\r|\n/g, ''));
       }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "formlib/Application.h"
+#include "formlib/win32/Win32Capabilities.h"
 #include "formlib/win32/Win32Peers.h"
 #include "platform/utf16/Utf16Text.h"
 #include "tests/contract/ContractFixture.h"
@@ -30,7 +31,7 @@ HWND WindowOf(const std::string& name) {
       FormWindow(),
       [](HWND child, LPARAM data) -> BOOL {
         auto& wanted = *reinterpret_cast<Search*>(data);
-        if (Win32ControlPeer::Of(child) != wanted.peer) return TRUE;
+        if (Win32Control::Of(child) != wanted.peer) return TRUE;
         wanted.found = child;
         return FALSE;
       },
@@ -162,6 +163,8 @@ bool Eventually(const std::function<bool()>& condition) {
 
 class Win32Driver final : public Driver {
  public:
+  widgetset::Capabilities Supports() const override { return kWin32Capabilities; }
+
   void Start(int /*pixelsPerInch*/) override {
     // The screen's density is wine's, read once per process: RunUnderWine.sh sets it per run.
     application_ = StartProgram("contract-win32");

@@ -1,4 +1,4 @@
-// The Qt widgets under the form library's objects, for the Qt widgetset's tests.
+// The Qt widgets under the form library's objects, for the tests of the Qt widgetset.
 #pragma once
 
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include "formlib/qt/QtPeers.h"
 
 inline QWidget* QtWidget(const TControl& control) {
-  return &static_cast<QtControlPeer&>(control.Peer()).Widget();
+  return &dynamic_cast<QtControl&>(control.Peer()).Widget();
 }
 
 // The form's top-level window.

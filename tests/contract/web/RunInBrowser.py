@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Runs the contract suite's page in headless Chromium: python3 RunInChromium.py SUITE.html [gtest
-options]. Prints what the suite prints and exits with 0 when every case passed or was skipped."""
+"""Runs the contract suite's page in the browser that SURIETTIVE_ENGINE names (Chromium without it,
+as the page tests start it): python3 RunInBrowser.py SUITE.html [gtest options]. Prints what the
+suite prints and exits with 0 when every case passed or was skipped."""
 import os
 import re
 import sys
@@ -8,7 +9,7 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
-from PageSession import Browser, PageServer  # noqa: E402  (the page tests' Chromium and server)
+from PageSession import PageServer, start_browser  # noqa: E402  (the page tests' browsers and server)
 
 # The whole suite, with room for a slow machine.
 PATIENCE_SECONDS = 240
@@ -17,7 +18,7 @@ SUMMARY = re.compile(r"^\[==========\] \d+ tests? from \d+ test suites? ran")
 
 def run(page, arguments):
     server = PageServer(os.path.dirname(os.path.abspath(page)))
-    browser = Browser()
+    browser = start_browser()
     try:
         # gtest options ride in the address as the page's arguments.
         query = urllib.parse.quote(" ".join(arguments))
@@ -41,8 +42,8 @@ def read_until_done(browser):
         # The summary and the list of failures come in one task: all are printed by now.
         finished = any(SUMMARY.match(line) for line in lines)
         if finished or any(line.startswith("aborted:") for line in lines):
-            for entry in browser.errors():
-                print("browser: " + entry["message"])
+            for message in browser.errors():
+                print("browser: " + message)
             return 1 if failed else 0
         time.sleep(0.2)
     print("the suite did not finish in %d seconds" % PATIENCE_SECONDS)

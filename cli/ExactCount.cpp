@@ -1,0 +1,84 @@
+// ExactCount: the texts, the count's size against this machine, then the count with its progress.
+#include "cli/ExactCount.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <stdexcept>
+
+#include "cli/CountProgress.h"
+#include "core/2-exact/ExactSurjections.h"
+#include "core/3-text/IntegerFromText.h"
+#include "platform/memory/MachineMemory.h"
+
+namespace {
+
+constexpr double kLongestSeconds = 3600;
+
+std::uint32_t Size(const char* name, std::int32_t value) {
+  if (value < 0) {
+    throw ExactCountRefused("the exact count needs N and M of 0 or more, and " + std::string(name) +
+                            " is " + std::to_string(value));
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+std::string Bytes(std::uint64_t bytes) {
+  static constexpr const char* kUnits[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+  double amount = static_cast<double>(bytes);
+  std::size_t unit = 0;
+  while (amount >= 1024 && unit + 1 < std::size(kUnits)) {
+    amount /= 1024;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, unit == 0 ? "%.0f %s" : "%.1f %s", amount, kUnits[unit]);
+  return text;
+}
+
+// In the largest unit of which it is at least two.
+std::string Duration(double seconds) {
+  if (seconds < 1) {
+    return "less than a second";
+  }
+  struct Unit {
+    const char* name;
+    double seconds;
+  };
+  static constexpr Unit kUnits[] = {
+      {"years", 365.25 * 86400}, {"days", 86400}, {"hours", 3600}, {"minutes", 60}, {"seconds", 1}};
+  const Unit* unit = std::begin(kUnits);
+  while (seconds < 2 * unit->seconds && unit + 1 != std::end(kUnits)) {
+    ++unit;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "about %.0f %s", seconds / unit->seconds, unit->name);
+  return text;
+}
+
+}  // namespace
+
+std::string ExactCount(const std::string& nText, const std::string& mText) {
+  // N first, as the window reads its fields.
+  const std::int32_t nValue = IntegerFromText(nText);
+  const std::int32_t mValue = IntegerFromText(mText);
+  const std::uint32_t n = Size("N", nValue);
+  const std::uint32_t m = Size("M", mValue);
+  const exact::CountSize size = exact::SizeOfCount(n, m);
+  const std::uint64_t memory = CountableMemory();
+  if (size.peakBytes > memory || size.estimatedSeconds > kLongestSeconds) {
+    throw ExactCountRefused(std::to_string(n) + " onto " + std::to_string(m) +
+                            " is too large to count exactly here: the count has up to " +
+                            std::to_string(size.decimalDigits) + " digits and would take " +
+                            Bytes(size.peakBytes) + " of memory (this machine has " +
+                            Bytes(memory) + ") and " + Duration(size.estimatedSeconds) +
+                            " (at most an hour is started)");
+  }
+  CountProgress progress;
+  try {
+    return exact::SurjectionCountDigits(n, m, [&progress](double done) { progress.Show(done); });
+  } catch (const std::length_error& refusal) {
+    // Larger than the address space, which the machine's memory alone did not refuse.
+    throw ExactCountRefused(refusal.what());
+  }
+}
