@@ -113,9 +113,9 @@ double SecondsForBigWork(double bits) {
   // 0.115 s at 10^6 bits and 2.1 s at 10^7.
   return 0.115 * std::pow(bits / 1e6, 1.26);
 #else
-  // cpp_int's division takes a time that grows with the square of the length: 1.9 s at 10^6
-  // bits under wine.
-  return 1.9 * (bits / 1e6) * (bits / 1e6);
+  // 0.45 s at 10^6 bits under wine and 1.1 s under node, growing as natively, where it takes
+  // 0.37 s at 10^6 bits and 6.8 s at 10^7.
+  return (kWordBits == 64 ? 0.45 : 1.1) * std::pow(bits / 1e6, 1.3);
 #endif
 }
 
@@ -123,17 +123,18 @@ std::string ToDecimal(const BigInteger& x) {
 #ifdef EXACT_BIG_INTEGER_GMP
   return x.str();
 #else
-  // powers[k] = 10^(kLeafDigits 2^k), up to the first whose square exceeds x.
-  BigInteger power = boost::multiprecision::pow(BigInteger(10), kLeafDigits);
-  if (x < power) return x.str();
-  std::vector<Divisor> powers;
-  for (; power <= x; power = Multiply(power, power)) powers.emplace_back(power);
-  powers.emplace_back(power);
-  // Only the last whose square exceeds x is needed above the others.
-  while (powers.size() > 1 &&
-         Multiply(powers[powers.size() - 2].Value(), powers[powers.size() - 2].Value()) > x) {
-    powers.pop_back();
+  // powers[k] = 10^(kLeafDigits 2^k), up to the first whose square exceeds x: a square is
+  // computed only where the lengths leave that open, a reciprocal only for a power kept.
+  std::vector<BigInteger> values{boost::multiprecision::pow(BigInteger(10), kLeafDigits)};
+  if (x < values[0]) return x.str();
+  const unsigned bits = Bits(x);
+  while (2 * (Bits(values.back()) - 1) < bits) {
+    BigInteger square = Multiply(values.back(), values.back());
+    if (square > x) break;
+    values.push_back(std::move(square));
   }
+  std::vector<Divisor> powers;
+  for (BigInteger& value : values) powers.emplace_back(std::move(value));
   std::string text;
   AppendDecimal(x, powers, static_cast<int>(powers.size()) - 1, text);
   return text.substr(text.find_first_not_of('0'));
@@ -157,8 +158,19 @@ Divisor::Divisor(BigInteger divisor) : divisor_(std::move(divisor)), bits_(Bits(
 // quotient by at most 2 with R = floor(4^bits / d), by a few more either way with R's last units
 // off.
 void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& remainder) const {
-  if (reciprocal_ == 0 || Bits(x) > 2 * bits_) {
+  if (reciprocal_ == 0) {
     divide_qr(x, divisor_, quotient, remainder);
+    return;
+  }
+  if (const unsigned bits = Bits(x); bits > 2 * bits_) {
+    // Longer than the reciprocal serves, as a cofactor is beside a short node of the tree of
+    // products: the upper 2 bits first, which leaves bits_ fewer.
+    const unsigned shift = bits - 2 * bits_;
+    BigInteger upperQuotient, upperRemainder;
+    Divide(x >> shift, upperQuotient, upperRemainder);
+    const BigInteger lower = x & ((BigInteger(1) << shift) - 1);
+    Divide((upperRemainder << shift) + lower, quotient, remainder);
+    quotient += upperQuotient << shift;
     return;
   }
   if (Bits(x) <= bits_ + 3) {

@@ -48,11 +48,13 @@ class MontgomeryField {
   Word MultiplyAdd(Word a, Word b, Word c, Word d) const {
     return Reduce(DoubleWord(a) * b + DoubleWord(c) * d);
   }
+  // Without branches, which the transforms' butterflies would take at random: a + b - p is
+  // below p in magnitude, and below 2^(kWordBits - 1), so its sign is its top bit.
   Word Add(Word a, Word b) const {
-    const Word sum = a + b;
-    return sum >= prime_ ? sum - prime_ : sum;
+    const Word difference = a + b - prime_;
+    return difference + (prime_ & (0 - (difference >> (kWordBits - 1))));
   }
-  Word Subtract(Word a, Word b) const { return a >= b ? a - b : a - b + prime_; }
+  Word Subtract(Word a, Word b) const { return a - b + (prime_ & (0 - Word(a < b))); }
   Word Negate(Word a) const { return a == 0 ? 0 : prime_ - a; }
 
   Word Power(Word base, std::uint64_t exponent) const {
