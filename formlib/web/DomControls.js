@@ -22,8 +22,7 @@ mergeInto(LibraryManager.library, {
       control.inputMode = 'numeric';
       control.autocomplete = 'off';
       control.spellcheck = false;
-      // As attributes: an engine may write its own synonym through the property ("none").
-      control.setAttribute('autocapitalize', 'off');
+      control.autocapitalize = 'off';
       control.setAttribute('autocorrect', 'off');
       control.setAttribute('writingsuggestions', 'false');
       control.addEventListener('input', function() {
