@@ -669,6 +669,8 @@ class Screens(ScreenCase):
                     "return ['inputmode', 'autocomplete', 'autocapitalize', 'autocorrect',"
                     "        'spellcheck'].map((name) => f.getAttribute(name));",
                     page.field(name))
+                # "none" is the same keyword of autocapitalize as "off"; Firefox 140 stores it so.
+                attributes[2] = {"none": "off"}.get(attributes[2], attributes[2])
                 self.assertEqual(attributes, ["numeric", "off", "off", "off", "false"])
         # The keypad is a hint: a hexadecimal text and a sign are still typed.
         page.count("$3", "+2")
