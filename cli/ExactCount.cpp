@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kLongestSeconds = 3600;
-
 std::uint32_t Size(const char* name, std::int32_t value) {
   if (value < 0) {
     throw ExactCountRefused("the exact count needs N and M of 0 or more, and " + std::string(name) +
@@ -66,7 +64,7 @@ std::string ExactCount(const std::string& nText, const std::string& mText) {
   const std::uint32_t m = Size("M", mValue);
   const exact::CountSize size = exact::SizeOfCount(n, m);
   const std::uint64_t memory = CountableMemory();
-  if (size.peakBytes > memory || size.estimatedSeconds > kLongestSeconds) {
+  if (exact::TooLargeToStart(size, memory)) {
     throw ExactCountRefused(std::to_string(n) + " onto " + std::to_string(m) +
                             " is too large to count exactly here: the count has up to " +
                             std::to_string(size.decimalDigits) + " digits and would take " +

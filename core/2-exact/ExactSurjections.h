@@ -18,6 +18,12 @@ struct CountSize {
 };
 CountSize SizeOfCount(std::uint32_t n, std::uint32_t m);
 
+// A count is started only when it fits the memory it may hold and takes at most an hour.
+constexpr double kLongestCountSeconds = 3600;
+inline bool TooLargeToStart(const CountSize& size, std::uint64_t memoryBytes) {
+  return size.peakBytes > memoryBytes || size.estimatedSeconds > kLongestCountSeconds;
+}
+
 // Called now and then, on the counting thread, with the share of the work done (0 to 1).
 using ProgressReport = std::function<void(double done)>;
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kLongestSeconds = 3600;
 // A share is told once it has grown by this much: a message costs the page a task.
 constexpr double kProgressStep = 0.01;
 
@@ -31,7 +30,7 @@ EM_JS(void, PostRefusal, (double digits, double bytes), {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void CountExactly(std::uint32_t n, std::uint32_t m) {
   const exact::CountSize size = exact::SizeOfCount(n, m);
-  if (size.peakBytes > CountableMemory() || size.estimatedSeconds > kLongestSeconds) {
+  if (exact::TooLargeToStart(size, CountableMemory())) {
     PostRefusal(static_cast<double>(size.decimalDigits), static_cast<double>(size.peakBytes));
     return;
   }
