@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "core/2-exact/BigInteger.h"
 #include "core/2-exact/ChineseRemainder.h"
 #include "core/2-exact/CountBounds.h"
+#include "core/2-exact/DecimalOnThreads.h"
 #include "core/2-exact/PowerSum.h"
 #include "core/2-exact/StirlingResidues.h"
 #include "core/2-exact/WordPrimes.h"
@@ -19,6 +21,14 @@ namespace {
 
 // The residues take most of the time; the Chinese remainders, M! and the digits the rest.
 constexpr double kResiduesShare = 0.9;
+
+// The residues' share of the progress as their primes are done, on whichever thread.
+std::function<void(std::size_t)> ResiduesProgress(ProgressShare& progress, std::size_t primes) {
+  auto done = std::make_shared<std::atomic<std::size_t>>(0);
+  return [&progress, primes, done](std::size_t justDone) {
+    progress.Report(kResiduesShare * double(*done += justDone) / double(primes));
+  };
+}
 
 // The power sum raises about M / 2 powers of the count's length; the residues take about
 // (M + the primes below M times log2 N) products for each prime, and S(N, M) needs log2 M! bits
@@ -30,23 +40,65 @@ bool PowerSumIsFaster(std::uint32_t n, std::uint32_t m) {
   return m <= 200 && Log2Factorial(m) < 0.3 * countBits;
 }
 
-BigInteger SurjectionsByResidues(std::uint32_t n, std::uint32_t m, const ProgressReport& progress) {
-  const std::vector<Word> primes = LargestWordPrimesCovering(Log2StirlingBound(n, m));
-  double reported = 0;
-  const auto primesDone = [&](std::size_t done) {
-    const double share = kResiduesShare * double(done) / double(primes.size());
-    if (progress && share >= reported + 0.01) {
-      progress(share);
-      reported = share;
+// Below this estimate one thread counts sooner than several could be started.
+constexpr double kSecondsForThreads = 0.002;
+
+BigInteger SurjectionsFromResidues(const CountPlan& plan, const Residues& residues,
+                                   WorkerPool& pool) {
+  const BigInteger stirling =
+      FromResidues(residues.numerators, residues.denominators, plan.primes, pool);
+  pool.ThrowIfStopped();
+  return Multiply(stirling, Factorial(plan.m));
+}
+
+std::vector<Word> PrimesOfCount(std::uint32_t n, std::uint32_t m, WorkerPool& pool) {
+  return LargestWordPrimesCovering(Log2StirlingBound(n, m), pool);
+}
+
+bool CountedByResidues(std::uint32_t n, std::uint32_t m) {
+  return m >= 2 && m < n && !PowerSumIsFaster(n, m);
+}
+
+std::string CountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& options,
+                        const std::vector<Word>* plannedPrimes, const Residues* residues) {
+  if (m > n || (m == 0) != (n == 0)) return "0";
+  if (m <= 1) return "1";
+  const CountSize size = SizeOfCount(n, m);
+  if (size.peakBytes > std::numeric_limits<std::size_t>::max() / 2) {
+    throw std::length_error("the exact count does not fit this machine's memory");
+  }
+  // Asked for every core, a short count takes the caller's thread alone.
+  const unsigned threads = options.threads == 0 && size.estimatedSeconds < kSecondsForThreads
+                               ? 1
+                               : PoolThreads(options.threads);
+  WorkerPool pool(threads, options.stop);
+  ProgressShare progress(options.progress);
+  BigInteger count;
+  if (m == n) {
+    count = Factorial(n);
+  } else if (!CountedByResidues(n, m)) {
+    count = SurjectionsByPowerSum(n, m, pool, progress);
+  } else {
+    CountPlan plan{n, m, plannedPrimes ? *plannedPrimes : PrimesOfCount(n, m, pool)};
+    if (residues) {
+      count = SurjectionsFromResidues(plan, *residues, pool);
+    } else {
+      const Residues own =
+          StirlingResidues(n, m, plan.primes, pool, ResiduesProgress(progress, plan.primes.size()));
+      progress.Report(kResiduesShare);
+      count = SurjectionsFromResidues(plan, own, pool);
     }
-  };
-  const Residues residues = StirlingResidues(n, m, primes, primesDone);
-  return Multiply(FromResidues(residues.numerators, residues.denominators, primes), Factorial(m));
+  }
+  pool.ThrowIfStopped();
+  std::string digits = ToDecimal(count, pool);
+  progress.Report(1.0);
+  return digits;
 }
 
 }  // namespace
 
-CountSize SizeOfCount(std::uint32_t n, std::uint32_t m) {
+CountSize SizeOfCount(std::uint32_t n, std::uint32_t m, unsigned threads) {
+  (void)threads;
   CountSize size;
   if (m > n || m == 0 || m == 1) {
     size.bits = 1;
@@ -82,19 +134,44 @@ CountSize SizeOfCount(std::uint32_t n, std::uint32_t m) {
   return size;
 }
 
+std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& options) {
+  return CountDigits(n, m, options, nullptr, nullptr);
+}
+
 std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m,
                                   const ProgressReport& progress) {
-  if (m > n || (m == 0) != (n == 0)) return "0";
-  if (m <= 1) return "1";
-  if (m == n) return ToDecimal(Factorial(n));
-  if (SizeOfCount(n, m).peakBytes > std::numeric_limits<std::size_t>::max() / 2) {
-    throw std::length_error("the exact count does not fit this machine's memory");
+  return CountDigits(n, m, CountOptions{progress, 1, nullptr}, nullptr, nullptr);
+}
+
+CountPlan PlanCount(std::uint32_t n, std::uint32_t m) {
+  CountPlan plan{n, m, {}};
+  if (CountedByResidues(n, m)) {
+    WorkerPool pool(1, nullptr);
+    plan.primes = PrimesOfCount(n, m, pool);
   }
-  const BigInteger count = PowerSumIsFaster(n, m) ? SurjectionsByPowerSum(n, m, progress)
-                                                  : SurjectionsByResidues(n, m, progress);
-  std::string digits = ToDecimal(count);
-  if (progress) progress(1.0);
-  return digits;
+  return plan;
+}
+
+Residues ResiduesOfSlice(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes,
+                         const ProgressReport& progress) {
+  WorkerPool pool(1, nullptr);
+  ProgressShare share(progress);
+  const Residues residues =
+      StirlingResidues(n, m, primes, pool, ResiduesProgress(share, primes.size()));
+  share.Report(1.0);
+  return residues;
+}
+
+std::string DigitsFromResidues(const CountPlan& plan, const Residues& residues,
+                               const CountOptions& options) {
+  if (CountedByResidues(plan.n, plan.m) == plan.primes.empty()) {
+    throw std::invalid_argument("the plan is not that of its count");
+  }
+  if (residues.numerators.size() != plan.primes.size() ||
+      residues.denominators.size() != plan.primes.size()) {
+    throw std::invalid_argument("the residues are not as many as the plan's primes");
+  }
+  return CountDigits(plan.n, plan.m, options, &plan.primes, &residues);
 }
 
 }  // namespace exact

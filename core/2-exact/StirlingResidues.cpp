@@ -9,6 +9,8 @@
 #include <array>
 #include <bit>
 
+#include "core/2-exact/WorkerPool.h"
+
 namespace exact {
 namespace {
 
@@ -38,6 +40,7 @@ Factors FactorsUpTo(std::uint32_t m) {
 
 constexpr std::size_t kPowersInStep = 8;
 constexpr std::size_t kPrimesInStep = 4;
+constexpr std::uint32_t kStepsBetweenStops = 1u << 16;
 
 // powers[j] = j^N for j <= M, held in the field.
 void FillPowers(const MontgomeryField& field, std::uint32_t n, const Factors& factors,
@@ -72,6 +75,7 @@ void FillPowers(const MontgomeryField& field, std::uint32_t n, const Factors& fa
 
 // The residues of kPrimesInStep primes (the last ones repeated where fewer are left).
 void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
+                    const WorkerPool& pool,
                     const std::array<MontgomeryField, kPrimesInStep>& fields,
                     std::vector<Word>& powers, std::array<Word, kPrimesInStep>& numerators,
                     std::array<Word, kPrimesInStep>& denominators) {
@@ -104,6 +108,8 @@ void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
     upper[lane] = fields[lane].FromInteger(m);
   }
   for (std::uint32_t i = 1; i <= half; ++i) {
+    // A row of millions is long enough for a stop to be awaited.
+    if (i % kStepsBetweenStops == 0) pool.ThrowIfStopped();
     for (std::size_t lane = 0; lane < kPrimesInStep; ++lane) {
       const MontgomeryField& field = fields[lane];
       j[lane] = field.Add(j[lane], field.One());
@@ -127,24 +133,30 @@ void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
 }  // namespace
 
 Residues StirlingResidues(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes,
-                          const std::function<void(std::size_t)>& primesDone) {
+                          WorkerPool& pool, const std::function<void(std::size_t)>& primesDone) {
   const Factors factors = FactorsUpTo(m);
-  std::vector<Word> powers(kPrimesInStep * (std::size_t(m) + 1));
+  // Each thread's own powers, made when it first takes a step.
+  std::vector<std::vector<Word>> powers(pool.Threads());
   Residues residues{std::vector<Word>(primes.size()), std::vector<Word>(primes.size())};
-  for (std::size_t first = 0; first < primes.size(); first += kPrimesInStep) {
-    std::array<MontgomeryField, kPrimesInStep> fields{
-        MontgomeryField(primes[first]),
-        MontgomeryField(primes[std::min(first + 1, primes.size() - 1)]),
-        MontgomeryField(primes[std::min(first + 2, primes.size() - 1)]),
-        MontgomeryField(primes[std::min(first + 3, primes.size() - 1)])};
+  const std::size_t steps = (primes.size() + kPrimesInStep - 1) / kPrimesInStep;
+  pool.ForEach(steps, [&](std::size_t step, unsigned thread) {
+    pool.ThrowIfStopped();
+    const std::size_t first = step * kPrimesInStep;
+    std::array<MontgomeryField, kPrimesInStep> fields;
+    for (std::size_t lane = 0; lane < kPrimesInStep; ++lane) {
+      fields[lane] = MontgomeryField(primes[std::min(first + lane, primes.size() - 1)]);
+    }
+    std::vector<Word>& own = powers[thread];
+    own.resize(kPrimesInStep * (std::size_t(m) + 1));
     std::array<Word, kPrimesInStep> numerators, denominators;
-    ResiduesInStep(n, m, factors, fields, powers, numerators, denominators);
-    for (std::size_t lane = 0; lane < kPrimesInStep && first + lane < primes.size(); ++lane) {
+    ResiduesInStep(n, m, factors, pool, fields, own, numerators, denominators);
+    const std::size_t lanes = std::min(kPrimesInStep, primes.size() - first);
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
       residues.numerators[first + lane] = numerators[lane];
       residues.denominators[first + lane] = denominators[lane];
     }
-    if (primesDone) primesDone(std::min(first + kPrimesInStep, primes.size()));
-  }
+    if (primesDone) primesDone(lanes);
+  });
   return residues;
 }
 
