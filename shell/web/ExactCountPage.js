@@ -76,7 +76,7 @@ function startExactCount() {
   exactCount.running = asked;
   exactPrepared().then(function(prepared) {
     if (exactCount.running !== asked) return;
-    var worker = new Worker(prepared[0]);
+    var worker = new ExactWorkers(prepared[0]);
     exactCount.worker = worker;
     worker.onmessage = function(event) {
       var answer = event.data;

@@ -10,6 +10,7 @@
 
 #include "core/2-exact/ExactSurjections.h"
 #include "platform/memory/MachineMemory.h"
+#include "shell/web/ExactStages.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void CountExactly(std::uint32_t n, std::uint32_t
     return;
   }
   double told = 0;
-  const std::string digits = exact::SurjectionCountDigits(n, m, [&told](double done) {
+  const std::string digits = CountDigitsOnWorkers(n, m, [&told](double done) {
     if (done >= told + kProgressStep) {
       told = done;
       PostProgress(done);
