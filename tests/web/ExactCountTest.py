@@ -2,6 +2,7 @@
 """The page's exact count beside the window, as a user meets it: python3 ExactCountTest.py, with
 the page's path in SURIETTIVE_PAGE. The disclosure "Conteggio esatto" is opened, the window counts,
 and the disclosure follows, by real pointer and key input."""
+import functools
 import math
 import os
 import sys
@@ -79,6 +80,32 @@ class ExactCount(unittest.TestCase):
                     lambda driver: self.element("digits").text == size)
                 self.assertEqual(self.shown(), (number or self.shown()[0], size, verdict))
 
+    @staticmethod
+    def surjections_modulo(n, m, prime):
+        """The inclusion-exclusion sum modulo a prime above M."""
+        total, binomial = 0, 1
+        for i in range(m + 1):
+            total += (-1) ** i * binomial * pow(m - i, n, prime)
+            binomial = binomial * (m - i) * pow(i + 1, -1, prime) % prime
+        return total % prime
+
+    def test_a_count_shared_among_the_workers(self):
+        # Large enough for the page to share its primes out among workers, one a core: the joined
+        # residues give the number, from the server and from the file alike.
+        n, m = 10000, 5000
+        for url in (self.server.url(os.path.basename(page_path())), "file://" + page_path()):
+            with self.subTest(url=url):
+                self.page.open(url)
+                self.open_disclosure()
+                self.page.count(str(n), str(m))
+                self.page.dismiss_box()
+                number, size, _ = self.shown()
+                self.assertEqual(size, "N = 10000, M = 5000: 36.601 cifre.")
+                for prime in (2**61 - 1, 2**31 - 1, 1000003):
+                    self.assertEqual(functools.reduce(lambda r, d: (r * 10 + int(d)) % prime,
+                                                      number, 0),
+                                     self.surjections_modulo(n, m, prime), "modulo %d" % prime)
+
     def test_what_the_exact_count_does_not_take(self):
         # N, M, what the disclosure says, whether the window shows its error box.
         for n, m, said, box in (
@@ -131,6 +158,15 @@ class ExactCount(unittest.TestCase):
         self.assertTrue(self.element("progress").is_displayed())
         self.page.click(self.page.button("Ferma"))
         self.assertFalse(self.element("progress").is_displayed())
+        self.assertIn("Conteggio fermato", self.element("status").text)
+        # Every worker of the count has ended: nothing moves the bar or the text any more.
+        self.page.script(
+            "window.changedAfterStop = [];"
+            "new MutationObserver((changes) => changedAfterStop.push(changes.length)).observe("
+            "  document.getElementById('exact'), {attributes: true, childList: true,"
+            "                                     characterData: true, subtree: true});")
+        self.page.async_script("setTimeout(arguments[0], 1500);")
+        self.assertEqual(self.page.script("return changedAfterStop;"), [])
         self.assertIn("Conteggio fermato", self.element("status").text)
         # The next count of the window is counted exactly again.
         self.page.fill(M_FIELD, "2")
