@@ -42,19 +42,18 @@ EM_JS(void, TakeCounted, (exact::Word* primes, exact::Word* numerators, exact::W
   HEAPU32.set(counted.denominators, denominators >> 2);
 });
 EM_JS(void, PostSliceProgress, (double done), { postMessage({exactSliceDone: done}); });
-// Each instance offers to count slices; a helper's script hands it those that the pool sends.
+// Each instance offers to count slices; a helper's script hands it those that the pool sends,
+// in tasks of their own, where a count that runs out of memory ends the worker with an error.
 EM_JS(void, OfferSlices, (), {
   exactStages.countSlice = function(task) {
-    var length = task.primes.length;
-    var at = _SliceWords(length) >> 2;
+    var length = task.primes.length, at = _SliceWords(length) >> 2;
     HEAPU32.set(task.primes, at);
     _CountSlice(task.n, task.m);
-    var residues = {first: task.first, numerators: HEAPU32.slice(at + length, at + 2 * length),
-                    denominators: HEAPU32.slice(at + 2 * length, at + 3 * length)};
-    postMessage({exactResidues: residues},
-                [residues.numerators.buffer, residues.denominators.buffer]);
+    postMessage({exactResidues: {first: task.first,
+                                 numerators: HEAPU32.slice(at + length, at + 2 * length),
+                                 denominators: HEAPU32.slice(at + 2 * length, at + 3 * length)}});
   };
-  exactStages.countSlices();
+  setTimeout(exactStages.countSlices);
 });
 // clang-format on
 

@@ -1,7 +1,7 @@
 // A worker's side of the count that the page's pool shares out (ExactWorkers.js, ExactStages.cpp),
 // around the count's own handler: a lead runs the request again once the pool has its residues; a
 // helper counts the slices that the pool hands it, once its module is instantiated.
-var exactStages = {request: null, counted: null, slices: [], countSlice: null};
+var exactStages = {slices: []};
 exactStages.countSlices = function() {
   while (exactStages.countSlice && exactStages.slices.length) {
     exactStages.countSlice(exactStages.slices.shift());
