@@ -3,11 +3,20 @@
 // other.
 #include "core/2-exact/WorkerPool.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace exact {
 
 unsigned PoolThreads(unsigned requested) {
 #ifdef EXACT_THREADS
   if (requested != 0) return requested;
+#ifdef __linux__
+  // The cores this process may run on (taskset, a container's share), not all the machine's.
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return unsigned(CPU_COUNT(&allowed));
+#endif
   const unsigned cores = std::thread::hardware_concurrency();
   return cores == 0 ? 1 : cores;
 #else
