@@ -36,6 +36,11 @@ double PrimesCovering(double stirlingBits, int wordBits) {
   return std::ceil(stirlingBits / (wordBits - 1.5)) + 1;
 }
 
+// The threads that take a share of the residues: the primes go four to a task.
+double ThreadsForPrimes(double primes, unsigned threads) {
+  return std::min(double(threads), std::ceil(primes / 4));
+}
+
 // cpp_int's big numbers under wine (64-bit words) and node (32-bit ones), beside its native speed.
 double CppIntSlowdown(const CountMachine& machine) { return machine.wordBits == 64 ? 1.22 : 3.0; }
 
@@ -54,7 +59,8 @@ double ResiduesBytes(double bits, double stirlingBits, std::uint32_t m, unsigned
   const double primes = PrimesCovering(stirlingBits, wordBits);
   const double wordBytes = wordBits / 8.0;
   const double treeLevels = std::ceil(std::log2(primes)) + 1;
-  return (treeLevels + 9) * bits / 8 + (4.0 * threads * wordBytes + 8) * (double(m) + 1) +
+  return (treeLevels + 9) * bits / 8 +
+         (4 * ThreadsForPrimes(primes, threads) * wordBytes + 8) * (double(m) + 1) +
          4 * wordBytes * primes;
 }
 
@@ -101,7 +107,11 @@ CountSize EstimateCount(std::uint32_t n, std::uint32_t m, const CountMachine& ma
   // Writing the digits: the first divisions are whole, the pieces below them shared.
   double seconds = OnThreads(SecondsForDecimal(bits, machine), 0.4, threads);
   double bytes;
-  if (PowerSumIsFaster(n, m)) {
+  if (m == n) {
+    // N! by the library's own product tree, at most half as long as writing its digits.
+    seconds += 0.5 * SecondsForDecimal(bits, machine);
+    bytes = 3 * bits / 8;
+  } else if (PowerSumIsFaster(n, m)) {
     // Each power about as long as the count, 3.5e-11 s times its bits^1.25 with GMP (2.2 times
     // that with cpp_int natively), the powers shared among the threads.
     const double powers = PowersOfPowerSum(m);
