@@ -3,6 +3,8 @@
 // other.
 #include "core/2-exact/WorkerPool.h"
 
+#include <system_error>
+
 #ifdef __linux__
 #include <sched.h>
 #endif
@@ -27,8 +29,13 @@ unsigned PoolThreads(unsigned requested) {
 
 #ifdef EXACT_THREADS
 WorkerPool::WorkerPool(unsigned threads, const std::atomic<bool>* stop) : stop_(stop) {
+  workers_.reserve(threads - 1);
   for (unsigned thread = 1; thread < threads; ++thread) {
-    workers_.emplace_back([this, thread] { Work(thread); });
+    try {
+      workers_.emplace_back([this, thread] { Work(thread); });
+    } catch (const std::system_error&) {
+      break;  // the system gives no more threads: the count runs on those it gave
+    }
   }
 }
 
