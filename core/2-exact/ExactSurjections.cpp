@@ -3,6 +3,7 @@
 // theorem and multiplied by M!.
 #include "core/2-exact/ExactSurjections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -48,6 +49,23 @@ std::vector<Word> PrimesOfCount(std::uint32_t n, std::uint32_t m, WorkerPool& po
 
 bool CountedByResidues(std::uint32_t n, std::uint32_t m) {
   return m >= 2 && m < n && !PowerSumIsFaster(n, m);
+}
+
+// Primes handed in from elsewhere are checked as far as the arithmetic needs: odd, distinct, above
+// M and below the word's bound; a wrong prime would give wrong digits, not an error.
+void CheckPrimesOfCount(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes) {
+  if (!CountedByResidues(n, m)) {
+    throw std::invalid_argument("this count is not made from residues");
+  }
+  std::vector<Word> sorted = primes;
+  std::sort(sorted.begin(), sorted.end());
+  const Word bound = Word(1) << (kWordBits - 1);
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    if (sorted[i] % 2 == 0 || sorted[i] <= m || sorted[i] >= bound ||
+        (i > 0 && sorted[i] == sorted[i - 1])) {
+      throw std::invalid_argument("the primes are not those of a plan of this count");
+    }
+  }
 }
 
 std::string CountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& options,
@@ -112,6 +130,7 @@ CountPlan PlanCount(std::uint32_t n, std::uint32_t m) {
 
 Residues ResiduesOfSlice(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes,
                          const ProgressReport& progress) {
+  CheckPrimesOfCount(n, m, primes);
   WorkerPool pool(1, nullptr);
   ProgressShare share(progress);
   const Residues residues =
@@ -122,8 +141,9 @@ Residues ResiduesOfSlice(std::uint32_t n, std::uint32_t m, const std::vector<Wor
 
 std::string DigitsFromResidues(const CountPlan& plan, const Residues& residues,
                                const CountOptions& options) {
-  if (CountedByResidues(plan.n, plan.m) == plan.primes.empty()) {
-    throw std::invalid_argument("the plan is not that of its count");
+  if (!plan.primes.empty() || CountedByResidues(plan.n, plan.m)) {
+    if (plan.primes.empty()) throw std::invalid_argument("the plan has none of its count's primes");
+    CheckPrimesOfCount(plan.n, plan.m, plan.primes);
   }
   if (residues.numerators.size() != plan.primes.size() ||
       residues.denominators.size() != plan.primes.size()) {
