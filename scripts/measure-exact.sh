@@ -93,11 +93,11 @@ for program in "$ours" "$flint"; do
     sed -n "s|.*Maximum resident set size (kbytes): |  $(basename "$program"): |p"
 done
 
-# The estimate against the count: each shape on every core, the time and the maximum resident set
-# beside what SizeOfCount reckoned for them; the goal is a time within 0.5 to 2 times the
-# estimate. A count estimated at more than ten minutes is left out unless --long is given, and one
+# The estimate against the count: each shape on every core, the time (the best of a few runs for
+# the short ones) and the maximum resident set (the program's own few MiB included) beside what
+# SizeOfCount reckoned for them; the goal is a time within 0.5 to 2 times the estimate. A count estimated at more than ten minutes is left out unless --long is given, and one
 # that this machine's memory refuses is only named.
-memory_bytes=$(awk '/^MemTotal:/ { print $2 * 1024 }' /proc/meminfo)
+memory_bytes=$(( $(awk '/^MemTotal:/ { print $2 }' /proc/meminfo) * 1024 ))
 echo "Estimate against the count on $cores threads (seconds, MiB):"
 printf '%-22s %10s %10s %7s %10s %10s %7s\n' "(N, M)" estimate real ratio "est. MiB" "real MiB" \
   ratio
@@ -114,7 +114,7 @@ for size in "10000 100" "100000 1000" "100000 50000" "1000000 1000" "1000000 100
     echo "$line  left out: estimated at more than ten minutes (--long runs it)"
     continue
   fi
-  resident=$( { /usr/bin/time -f '%M' "$ours" "$n" "$m" 1 0 >"$log"; } 2>&1 )
+  resident=$( { /usr/bin/time -f '%M' "$ours" "$n" "$m" "$(repeats "$n")" 0 >"$log"; } 2>&1 )
   real=$(seconds "$(cat "$log")")
   printf '%s %10s %7s %10d %10d %7s\n' "$line" "$real" "$(ratio "$real" "$guess")" \
     $(( bytes >> 20 )) $(( resident >> 10 )) "$(ratio "$resident" "$(( bytes >> 10 ))")"

@@ -53,13 +53,14 @@ double SecondsForRemainders(double stirlingBits, const CountMachine& machine) {
 }
 
 // The memory of the residues' count with the word of that many bits: the tree of products holds
-// each of its levels at once, the pieces of the digits as much again; each thread its powers.
+// each of its levels at once, a level's products, the pieces of the digits and the allocator's
+// spare a few counts' lengths more (measured: 55 MiB at (10^6, 1000)); each thread its powers.
 double ResiduesBytes(double bits, double stirlingBits, std::uint32_t m, unsigned threads,
                      int wordBits) {
   const double primes = PrimesCovering(stirlingBits, wordBits);
   const double wordBytes = wordBits / 8.0;
   const double treeLevels = std::ceil(std::log2(primes)) + 1;
-  return (treeLevels + 9) * bits / 8 +
+  return (treeLevels + 12) * bits / 8 +
          (4 * ThreadsForPrimes(primes, threads) * wordBytes + 8) * (double(m) + 1) +
          4 * wordBytes * primes;
 }
