@@ -95,8 +95,9 @@ done
 
 # The estimate against the count: each shape on every core, the time (the best of a few runs for
 # the short ones) and the maximum resident set (the program's own few MiB included) beside what
-# SizeOfCount reckoned for them; the goal is a time within 0.5 to 2 times the estimate. A count estimated at more than ten minutes is left out unless --long is given, and one
-# that this machine's memory refuses is only named.
+# SizeOfCount reckoned for them; the goal is a time within 0.5 to 2 times the estimate. A count
+# estimated at more than ten minutes is left out unless --long is given, and one that this
+# machine's memory refuses is only named.
 memory_bytes=$(( $(awk '/^MemTotal:/ { print $2 }' /proc/meminfo) * 1024 ))
 echo "Estimate against the count on $cores threads (seconds, MiB):"
 printf '%-22s %10s %10s %7s %10s %10s %7s\n' "(N, M)" estimate real ratio "est. MiB" "real MiB" \
