@@ -3,6 +3,7 @@
 // theorem and multiplied by M!.
 #include "core/2-exact/ExactSurjections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/2-exact/BigInteger.h"
 #include "core/2-exact/ChineseRemainder.h"
 #include "core/2-exact/CountBounds.h"
+#include "core/2-exact/CountEstimate.h"
 #include "core/2-exact/DecimalOnThreads.h"
 #include "core/2-exact/PowerSum.h"
 #include "core/2-exact/StirlingResidues.h"
@@ -30,18 +32,8 @@ std::function<void(std::size_t)> ResiduesProgress(ProgressShare& progress, std::
   };
 }
 
-// The power sum raises about M / 2 powers of the count's length; the residues take about
-// (M + the primes below M times log2 N) products for each prime, and S(N, M) needs log2 M! bits
-// fewer than the count. Measured here: the power sum is the faster for M up to about 200 when M!
-// is a small part of the count, as at (10^4, 100), and the slower beyond, or where S(N, M) is
-// much shorter than the count, as near M = N.
-bool PowerSumIsFaster(std::uint32_t n, std::uint32_t m) {
-  const double countBits = Log2StirlingBound(n, m) + Log2Factorial(m);
-  return m <= 200 && Log2Factorial(m) < 0.3 * countBits;
-}
-
 // Below this estimate one thread counts sooner than several could be started.
-constexpr double kSecondsForThreads = 0.002;
+constexpr double kSecondsForThreads = 0.01;
 
 BigInteger SurjectionsFromResidues(const CountPlan& plan, const Residues& residues,
                                    WorkerPool& pool) {
@@ -57,6 +49,23 @@ std::vector<Word> PrimesOfCount(std::uint32_t n, std::uint32_t m, WorkerPool& po
 
 bool CountedByResidues(std::uint32_t n, std::uint32_t m) {
   return m >= 2 && m < n && !PowerSumIsFaster(n, m);
+}
+
+// Primes handed in from elsewhere are checked as far as the arithmetic needs: odd, distinct, above
+// M and below the word's bound; a wrong prime would give wrong digits, not an error.
+void CheckPrimesOfCount(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes) {
+  if (!CountedByResidues(n, m)) {
+    throw std::invalid_argument("this count is not made from residues");
+  }
+  std::vector<Word> sorted = primes;
+  std::sort(sorted.begin(), sorted.end());
+  const Word bound = Word(1) << (kWordBits - 1);
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    if (sorted[i] % 2 == 0 || sorted[i] <= m || sorted[i] >= bound ||
+        (i > 0 && sorted[i] == sorted[i - 1])) {
+      throw std::invalid_argument("the primes are not those of a plan of this count");
+    }
+  }
 }
 
 std::string CountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& options,
@@ -98,40 +107,7 @@ std::string CountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& op
 }  // namespace
 
 CountSize SizeOfCount(std::uint32_t n, std::uint32_t m, unsigned threads) {
-  (void)threads;
-  CountSize size;
-  if (m > n || m == 0 || m == 1) {
-    size.bits = 1;
-    size.decimalDigits = 1;
-    return size;
-  }
-  const double stirlingBits = Log2StirlingBound(n, m);
-  const double bits = std::ceil(stirlingBits + Log2Factorial(m)) + 1;
-  size.bits = static_cast<std::uint64_t>(bits);
-  size.decimalDigits = static_cast<std::uint64_t>(std::ceil(bits * std::log10(2.0))) + 1;
-  double bytes, seconds;
-  if (PowerSumIsFaster(n, m)) {
-    // The odd powers and the sums, each of up to the count's length; 3.1 ms at (10^4, 100).
-    bytes = (double(m) / 2 + std::log2(double(m)) + 4) * bits / 8;
-    seconds = 1.66e-11 * double(m) * std::pow(bits, 1.3);
-  } else {
-    // Per prime: the composite powers, the prime ones by squaring, the half row (three products
-    // a step) and the prime's own test, 1.6 ns a product natively (4.5 times that with the 32-bit
-    // word under node). The tree of products holds each of its levels at once.
-    const double primes = std::ceil(stirlingBits / (kWordBits - 1.5)) + 1;
-    const double primesBelowM = double(m) / std::log(double(m));
-    const double products = double(m) - primesBelowM +
-                            primesBelowM * (1.5 * std::log2(double(n)) + 1) + 1.5 * double(m) + 900;
-    const double treeLevels = std::ceil(std::log2(primes)) + 1;
-    bytes = (treeLevels + 6) * bits / 8 + 6.0 * sizeof(Word) * (double(m) + 1) +
-            4 * sizeof(Word) * primes;
-    seconds = 1.6e-9 * primes * products * (kWordBits == 64 ? 1 : 4.5) + SecondsForBigWork(bits);
-  }
-  bytes += double(size.decimalDigits);
-  size.peakBytes = bytes < 1.8e19 ? static_cast<std::uint64_t>(bytes)
-                                  : std::numeric_limits<std::uint64_t>::max();
-  size.estimatedSeconds = seconds;
-  return size;
+  return EstimateCount(n, m, ThisMachine(threads));
 }
 
 std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& options) {
@@ -154,6 +130,7 @@ CountPlan PlanCount(std::uint32_t n, std::uint32_t m) {
 
 Residues ResiduesOfSlice(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes,
                          const ProgressReport& progress) {
+  CheckPrimesOfCount(n, m, primes);
   WorkerPool pool(1, nullptr);
   ProgressShare share(progress);
   const Residues residues =
@@ -164,8 +141,9 @@ Residues ResiduesOfSlice(std::uint32_t n, std::uint32_t m, const std::vector<Wor
 
 std::string DigitsFromResidues(const CountPlan& plan, const Residues& residues,
                                const CountOptions& options) {
-  if (CountedByResidues(plan.n, plan.m) == plan.primes.empty()) {
-    throw std::invalid_argument("the plan is not that of its count");
+  if (!plan.primes.empty() || CountedByResidues(plan.n, plan.m)) {
+    if (plan.primes.empty()) throw std::invalid_argument("the plan has none of its count's primes");
+    CheckPrimesOfCount(plan.n, plan.m, plan.primes);
   }
   if (residues.numerators.size() != plan.primes.size() ||
       residues.denominators.size() != plan.primes.size()) {

@@ -66,11 +66,13 @@ struct CountPlan {
   std::vector<Word> primes;
 };
 CountPlan PlanCount(std::uint32_t n, std::uint32_t m);
-// S(N, M) modulo each of primes, a slice of a plan's; progress as for the whole count.
+// S(N, M) modulo each of primes, a slice of a plan's; progress as for the whole count. Throws
+// std::invalid_argument for a count without primes, or primes that no plan of it has.
 Residues ResiduesOfSlice(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes,
                          const ProgressReport& progress = {});
 // The count's digits from the residues of all the plan's primes, in its order. Throws
-// std::invalid_argument when they are not as many as the primes.
+// std::invalid_argument when they are not as many as the primes, or the plan is not one of its
+// count.
 std::string DigitsFromResidues(const CountPlan& plan, const Residues& residues,
                                const CountOptions& options = {});
 

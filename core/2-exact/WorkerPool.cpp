@@ -3,11 +3,22 @@
 // other.
 #include "core/2-exact/WorkerPool.h"
 
+#include <system_error>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace exact {
 
 unsigned PoolThreads(unsigned requested) {
 #ifdef EXACT_THREADS
   if (requested != 0) return requested;
+#ifdef __linux__
+  // The cores this process may run on (taskset, a container's share), not all the machine's.
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return unsigned(CPU_COUNT(&allowed));
+#endif
   const unsigned cores = std::thread::hardware_concurrency();
   return cores == 0 ? 1 : cores;
 #else
@@ -18,8 +29,13 @@ unsigned PoolThreads(unsigned requested) {
 
 #ifdef EXACT_THREADS
 WorkerPool::WorkerPool(unsigned threads, const std::atomic<bool>* stop) : stop_(stop) {
+  workers_.reserve(threads - 1);
   for (unsigned thread = 1; thread < threads; ++thread) {
-    workers_.emplace_back([this, thread] { Work(thread); });
+    try {
+      workers_.emplace_back([this, thread] { Work(thread); });
+    } catch (const std::system_error&) {
+      break;  // the system gives no more threads: the count runs on those it gave
+    }
   }
 }
 

@@ -73,4 +73,27 @@ TEST(StagedCountTest, ResiduesThatDoNotMatchThePlanAreRefused) {
   EXPECT_THROW(exact::DigitsFromResidues(withoutPrimes, Residues{}), std::invalid_argument);
 }
 
+// Primes that no plan of the count has: even, not above M, repeated, or from a count made
+// otherwise; and a count that has no primes at all.
+TEST(StagedCountTest, PrimesThatNoPlanHasAreRefused) {
+  const CountPlan plan = exact::PlanCount(3000, 1500);
+  const std::vector<std::vector<exact::Word>> wrongSlices = {
+      {plan.primes[0], 1000}, {1499}, {plan.primes[1], plan.primes[1]}, {0}};
+  for (const std::vector<exact::Word>& slice : wrongSlices) {
+    EXPECT_THROW(exact::ResiduesOfSlice(plan.n, plan.m, slice), std::invalid_argument)
+        << slice.back();
+    CountPlan wrongPlan = plan;
+    wrongPlan.primes = slice;
+    const Residues residues{std::vector<exact::Word>(slice.size(), 1),
+                            std::vector<exact::Word>(slice.size(), 1)};
+    EXPECT_THROW(exact::DigitsFromResidues(wrongPlan, residues), std::invalid_argument)
+        << slice.back();
+  }
+  EXPECT_THROW(exact::ResiduesOfSlice(10000, 100, plan.primes), std::invalid_argument);
+  CountPlan powerSumWithPrimes{10000, 100, plan.primes};
+  EXPECT_THROW(exact::DigitsFromResidues(powerSumWithPrimes,
+                                         exact::ResiduesOfSlice(plan.n, plan.m, plan.primes)),
+               std::invalid_argument);
+}
+
 }  // namespace

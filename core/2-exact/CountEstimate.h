@@ -1,0 +1,28 @@
+// The time and memory of an exact count, reckoned from its size before it starts, for a machine
+// described by its word, its big numbers and its threads: the formulas apart from this build's
+// machine, so that each can be checked for every target.
+#pragma once
+
+#include <cstdint>
+
+#include "core/2-exact/ExactSurjections.h"
+
+namespace exact {
+
+struct CountMachine {
+  int wordBits = kWordBits;  // of the residues' arithmetic
+  bool gmp = true;           // GMP's big numbers, or cpp_int's (then wine's with 64-bit words,
+                             // node's with 32-bit ones)
+  unsigned threads = 1;      // at least 1
+};
+// This build's machine on that many threads.
+CountMachine ThisMachine(unsigned threads);
+
+// Whether the power sum is the count's method rather than the residues (for 2 <= M < N).
+bool PowerSumIsFaster(std::uint32_t n, std::uint32_t m);
+
+CountSize EstimateCount(std::uint32_t n, std::uint32_t m, const CountMachine& machine);
+// The seconds that writing the digits of a count of this many bits takes on the machine.
+double SecondsForDecimal(double bits, const CountMachine& machine);
+
+}  // namespace exact
