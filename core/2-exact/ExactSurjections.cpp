@@ -32,9 +32,6 @@ std::function<void(std::size_t)> ResiduesProgress(ProgressShare& progress, std::
   };
 }
 
-// Below this estimate one thread counts sooner than several could be started.
-constexpr double kSecondsForThreads = 0.01;
-
 BigInteger SurjectionsFromResidues(const CountPlan& plan, const Residues& residues,
                                    WorkerPool& pool) {
   const BigInteger stirling =
@@ -77,9 +74,8 @@ std::string CountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& op
     throw std::length_error("the exact count does not fit this machine's memory");
   }
   // Asked for every core, a short count takes the caller's thread alone.
-  const unsigned threads = options.threads == 0 && size.estimatedSeconds < kSecondsForThreads
-                               ? 1
-                               : PoolThreads(options.threads);
+  const unsigned threads =
+      options.threads == 0 && ShortCount(n, m) ? 1 : PoolThreads(options.threads);
   WorkerPool pool(threads, options.stop);
   ProgressShare progress(options.progress);
   BigInteger count;
