@@ -11,6 +11,7 @@
 #include "core/2-exact/ChineseRemainder.h"
 #include "core/2-exact/CountBounds.h"
 #include "core/2-exact/PowerSum.h"
+#include "core/2-exact/QuickCount.h"
 #include "core/2-exact/StirlingResidues.h"
 #include "core/2-exact/WordPrimes.h"
 
@@ -86,6 +87,7 @@ std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m,
                                   const ProgressReport& progress) {
   if (m > n || (m == 0) != (n == 0)) return "0";
   if (m <= 1) return "1";
+  if (HasQuickCount(n, m)) return QuickCountDigits(n, m);
   if (m == n) return ToDecimal(Factorial(n));
   if (SizeOfCount(n, m).peakBytes > std::numeric_limits<std::size_t>::max() / 2) {
     throw std::length_error("the exact count does not fit this machine's memory");

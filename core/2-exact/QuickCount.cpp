@@ -1,0 +1,52 @@
+// The choice among the quick counts: a word or two where M^N fits them; with GMP, the count onto
+// two, the counts near M = N, and the sum modulo 2^(64 L) up to kShortCountLimbs limbs. Without
+// GMP (Windows, WebAssembly) the words alone, the rest by the general count.
+#include "core/2-exact/QuickCount.h"
+
+#include <cmath>
+
+#include "core/2-exact/WordCount.h"
+#ifdef EXACT_BIG_INTEGER_GMP
+#include "core/2-exact/CountBounds.h"
+#include "core/2-exact/LimbCount.h"
+#endif
+
+namespace exact {
+namespace {
+
+// The count is below M^N: bits of that, with a margin for the logarithm's rounding.
+double PowerBits(std::uint32_t n, std::uint32_t m) {
+  return double(n) * std::log2(double(m)) + 0.01;
+}
+
+#ifdef EXACT_BIG_INTEGER_GMP
+std::size_t CountLimbs(std::uint32_t n, std::uint32_t m) {
+  return std::size_t((Log2StirlingBound(n, m) + Log2Factorial(m)) / 64) + 1;
+}
+#endif
+
+}  // namespace
+
+bool HasQuickCount(std::uint32_t n, std::uint32_t m) {
+#ifdef EXACT_BIG_INTEGER_GMP
+  return PowerBits(n, m) <= kWordCountBits || n - m <= kNearDistance ||
+         (m == 2 && n <= 64 * kShortCountLimbs) || CountLimbs(n, m) <= kShortCountLimbs;
+#else
+  return PowerBits(n, m) <= kWordCountBits;
+#endif
+}
+
+std::string QuickCountDigits(std::uint32_t n, std::uint32_t m) {
+  const double powerBits = PowerBits(n, m);
+  if (powerBits <= 64) return std::to_string(SingleWordCount(n, m));
+  if (powerBits <= kWordCountBits) return WordPairDecimal(WordPairCount(n, m));
+#ifdef EXACT_BIG_INTEGER_GMP
+  if (m == 2) return ShortCountOntoTwo(n);
+  if (n - m <= kNearDistance) return CountNearN(n, m);
+  return ShortCountByPowerSum(n, m, CountLimbs(n, m));
+#else
+  return {};
+#endif
+}
+
+}  // namespace exact
