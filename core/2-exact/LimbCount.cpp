@@ -6,6 +6,7 @@
 #include <gmp.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -43,9 +44,22 @@ std::size_t MultiplyInPlace(mp_limb_t* x, std::size_t length, mp_limb_t word, st
   return length;
 }
 
-// o^N modulo 2^(64 limbs) in power, by the largest power of o that fits a limb; returns its
-// length.
-std::size_t OddPower(std::uint32_t o, std::uint32_t n, std::size_t limbs, mp_limb_t* power) {
+// x^2 modulo 2^(64 limbs) in place, scratch of 2 limbs limbs; returns the new length.
+std::size_t SquareInPlace(mp_limb_t* x, std::size_t length, std::size_t limbs, mp_limb_t* scratch) {
+  mpn_sqr(scratch, x, mp_size_t(length));
+  std::size_t squared = std::min(2 * length, limbs);
+  while (squared > 1 && scratch[squared - 1] == 0) --squared;
+  std::copy(scratch, scratch + squared, x);
+  return squared;
+}
+
+// Below this many limbs of o^N, a chain of products by a limb beats squaring.
+constexpr double kChainLimbs = 6;
+
+// o^N modulo 2^(64 limbs) in power, from w = o^r, the largest power of o that fits a limb: a
+// chain of products by w for a short power, else w^(N / r) by squaring; returns its length.
+std::size_t OddPower(std::uint32_t o, std::uint32_t n, std::size_t limbs, mp_limb_t* power,
+                     mp_limb_t* scratch) {
   power[0] = 1;
   if (o == 1) return 1;
   mp_limb_t word = o;
@@ -54,12 +68,23 @@ std::size_t OddPower(std::uint32_t o, std::uint32_t n, std::size_t limbs, mp_lim
     word *= o;
     ++perWord;
   }
-  for (std::uint32_t i = 0; i < n % perWord; ++i) power[0] *= o;
+  mp_limb_t rest = 1;
+  for (std::uint32_t i = 0; i < n % perWord; ++i) rest *= o;
+  const std::uint32_t words = n / perWord;
   std::size_t length = 1;
-  for (std::uint32_t i = 0; i < n / perWord; ++i) {
-    length = MultiplyInPlace(power, length, word, limbs);
+  if (double(words) <= kChainLimbs) {
+    power[0] = rest;
+    for (std::uint32_t i = 0; i < words; ++i) {
+      length = MultiplyInPlace(power, length, word, limbs);
+    }
+    return length;
   }
-  return length;
+  power[0] = word;
+  for (int bit = std::bit_width(words) - 2; bit >= 0; --bit) {
+    length = SquareInPlace(power, length, limbs, scratch);
+    if ((words >> bit) & 1) length = MultiplyInPlace(power, length, word, limbs);
+  }
+  return MultiplyInPlace(power, length, rest, limbs);
 }
 
 // {sum, room} += or -= {term, length} modulo 2^(64 room), length <= room.
@@ -75,33 +100,44 @@ void Accumulate(mp_limb_t* sum, std::size_t room, const mp_limb_t* term, std::si
 }
 
 // The row C(M, j), j <= M / 2: one limb each for M <= 67, else a few (C(M, j) (M - j) < 2^(M + 9)
-// for the M of a short count).
+// for the M of a short count). A row of one-limb binomials is kept on the stack.
 class BinomialRow {
  public:
   explicit BinomialRow(std::uint32_t m) : m_(m), width_(m / 64 + 2) {
     const std::size_t half = m / 2 + 1;
-    limbs_.assign(half * width_, 0);
-    lengths_.assign(half, 1);
-    limbs_[0] = 1;
+    mp_limb_t* limbs = inline_;
+    if (half * width_ > kInlineLimbs) {
+      heap_.resize(half * width_);
+      limbs = heap_.data();
+    }
+    limbs_ = limbs;
+    limbs[0] = 1;
+    lengths_[0] = 1;
     for (std::uint32_t j = 0; j + 1 < half; ++j) {
-      mp_limb_t* next = &limbs_[(j + 1) * width_];
+      mp_limb_t* next = limbs + (j + 1) * width_;
       std::size_t length = lengths_[j];
-      const mp_limb_t carry = mpn_mul_1(next, &limbs_[j * width_], mp_size_t(length), m - j);
+      const mp_limb_t carry = mpn_mul_1(next, limbs + j * width_, mp_size_t(length), m - j);
       if (carry != 0) next[length++] = carry;
       mpn_divexact_1(next, next, mp_size_t(length), j + 1);
       if (next[length - 1] == 0) --length;
       lengths_[j + 1] = length;
     }
   }
-  const mp_limb_t* Limbs(std::uint32_t j) const { return &limbs_[Fold(j) * width_]; }
+  const mp_limb_t* Limbs(std::uint32_t j) const { return limbs_ + Fold(j) * width_; }
   std::size_t Length(std::uint32_t j) const { return lengths_[Fold(j)]; }
 
  private:
+  static constexpr std::size_t kInlineLimbs = 34 * 3;
+  // M! fits the count's limbs: M < 540 for 64 of them.
+  static_assert(kShortCountLimbs <= 64);
+  static constexpr std::size_t kLongestRow = 540 / 2 + 1;
   std::uint32_t Fold(std::uint32_t j) const { return std::min(j, m_ - j); }
   std::uint32_t m_;
   std::size_t width_;
-  std::vector<mp_limb_t> limbs_;
-  std::vector<std::size_t> lengths_;
+  mp_limb_t inline_[kInlineLimbs];
+  std::vector<mp_limb_t> heap_;
+  const mp_limb_t* limbs_;
+  std::size_t lengths_[kLongestRow];
 };
 
 // M! in {factorial, result}, the factors gathered a limb at a time.
@@ -163,7 +199,7 @@ std::string ShortCountByPowerSum(std::uint32_t n, std::uint32_t m, std::size_t l
   mp_limb_t sum[kShortCountLimbs] = {};
   mp_limb_t power[kShortCountLimbs], shifted[kShortCountLimbs], term[2 * kShortCountLimbs];
   for (std::uint32_t o = 1; o <= m; o += 2) {
-    const std::size_t length = OddPower(o, n, limbs, power);
+    const std::size_t length = OddPower(o, n, limbs, power, term);
     for (std::uint64_t j = o, shift = 0; j <= m && shift < 64 * limbs; j *= 2, shift += n) {
       const std::size_t offset = shift / 64, room = limbs - offset;
       std::size_t shiftedLength = std::min(length, room);

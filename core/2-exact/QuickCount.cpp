@@ -20,8 +20,18 @@ double PowerBits(std::uint32_t n, std::uint32_t m) {
 }
 
 #ifdef EXACT_BIG_INTEGER_GMP
+// M^N is within a few bits of the count for M up to N / 8, and cheaper than the closer bound.
 std::size_t CountLimbs(std::uint32_t n, std::uint32_t m) {
-  return std::size_t((Log2StirlingBound(n, m) + Log2Factorial(m)) / 64) + 1;
+  const double bits = 8 * m <= n ? PowerBits(n, m) : Log2StirlingBound(n, m) + Log2Factorial(m);
+  return std::size_t(bits / 64) + 1;
+}
+
+// The sum modulo 2^(64 L) takes about M L^2 products of limbs, the residues about M L (L primes,
+// M powers each) but with a larger factor: measured here, the sum is the faster up to
+// M = N (0.8 - 0.006 L), M = 0.73 N at (120, M), 0.6 N at (300, M), 0.47 N at (449, M).
+bool PowerSumIsQuick(std::uint32_t n, std::uint32_t m) {
+  const std::size_t limbs = CountLimbs(n, m);
+  return limbs <= kShortCountLimbs && double(m) <= double(n) * (0.8 - 0.006 * double(limbs));
 }
 #endif
 
@@ -30,7 +40,7 @@ std::size_t CountLimbs(std::uint32_t n, std::uint32_t m) {
 bool HasQuickCount(std::uint32_t n, std::uint32_t m) {
 #ifdef EXACT_BIG_INTEGER_GMP
   return PowerBits(n, m) <= kWordCountBits || n - m <= kNearDistance ||
-         (m == 2 && n <= 64 * kShortCountLimbs) || CountLimbs(n, m) <= kShortCountLimbs;
+         (m == 2 && n <= 64 * kShortCountLimbs) || PowerSumIsQuick(n, m);
 #else
   return PowerBits(n, m) <= kWordCountBits;
 #endif
