@@ -14,15 +14,11 @@
 namespace exact {
 namespace {
 
-// The count is below M^N: bits of that, with a margin for the logarithm's rounding.
-double PowerBits(std::uint32_t n, std::uint32_t m) {
-  return double(n) * std::log2(double(m)) + 0.01;
-}
-
 #ifdef EXACT_BIG_INTEGER_GMP
 // M^N is within a few bits of the count for M up to N / 8, and cheaper than the closer bound.
 std::size_t CountLimbs(std::uint32_t n, std::uint32_t m) {
-  const double bits = 8 * m <= n ? PowerBits(n, m) : Log2StirlingBound(n, m) + Log2Factorial(m);
+  const double bits = 8 * m <= n ? double(n) * std::log2(double(m)) + 0.01
+                                 : Log2StirlingBound(n, m) + Log2Factorial(m);
   return std::size_t(bits / 64) + 1;
 }
 
@@ -39,17 +35,15 @@ bool PowerSumIsQuick(std::uint32_t n, std::uint32_t m) {
 
 bool HasQuickCount(std::uint32_t n, std::uint32_t m) {
 #ifdef EXACT_BIG_INTEGER_GMP
-  return PowerBits(n, m) <= kWordCountBits || n - m <= kNearDistance ||
+  return PowerFits(n, m, kWordCountBits) || n - m <= kNearDistance ||
          (m == 2 && n <= 64 * kShortCountLimbs) || PowerSumIsQuick(n, m);
 #else
-  return PowerBits(n, m) <= kWordCountBits;
+  return PowerFits(n, m, kWordCountBits);
 #endif
 }
 
 std::string QuickCountDigits(std::uint32_t n, std::uint32_t m) {
-  const double powerBits = PowerBits(n, m);
-  if (powerBits <= 64) return std::to_string(SingleWordCount(n, m));
-  if (powerBits <= kWordCountBits) return WordPairDecimal(WordPairCount(n, m));
+  if (PowerFits(n, m, kWordCountBits)) return WordCountDigits(n, m);
 #ifdef EXACT_BIG_INTEGER_GMP
   if (m == 2) return ShortCountOntoTwo(n);
   if (n - m <= kNearDistance) return CountNearN(n, m);

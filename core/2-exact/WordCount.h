@@ -15,9 +15,10 @@ using WordPair = std::uint64_t;
 constexpr int kWordCountBits = 64;
 #endif
 
-// M! S(N, M) for 2 <= M <= N whose count is below 2^64, or 2^kWordCountBits for the second.
-std::uint64_t SingleWordCount(std::uint32_t n, std::uint32_t m);
-WordPair WordPairCount(std::uint32_t n, std::uint32_t m);
-std::string WordPairDecimal(WordPair x);
+// Whether M^N, above the count, is at most 2^bits.
+bool PowerFits(std::uint32_t n, std::uint32_t m, int bits);
+
+// M! S(N, M) in decimal digits, for 2 <= M <= N and PowerFits(N, M, kWordCountBits).
+std::string WordCountDigits(std::uint32_t n, std::uint32_t m);
 
 }  // namespace exact
