@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <vector>
 
 #include "core/2-exact/BigInteger.h"
@@ -18,8 +17,8 @@ namespace {
 static_assert(GMP_NUMB_BITS == 64 && GMP_NAIL_BITS == 0);
 constexpr mp_limb_t kLimbMax = ~mp_limb_t(0);
 
-// The digits of {limbs, length}, which it overwrites.
-std::string Decimal(mp_limb_t* limbs, std::size_t length) {
+// The digits of {limbs, length}, which it overwrites, followed by that many zeros.
+std::string Decimal(mp_limb_t* limbs, std::size_t length, std::size_t zeros = 0) {
   while (length > 1 && limbs[length - 1] == 0) --length;
   if (length == 1 && limbs[0] == 0) return "0";
   unsigned char text[kShortCountLimbs * 20 + 2];
@@ -32,7 +31,7 @@ std::string Decimal(mp_limb_t* limbs, std::size_t length) {
   std::size_t count = mpn_get_str(digits, 10, limbs, mp_size_t(length));
   std::size_t first = 0;
   while (first + 1 < count && digits[first] == 0) ++first;
-  std::string result(count - first, '0');
+  std::string result(count - first + zeros, '0');
   for (std::size_t i = first; i < count; ++i) result[i - first] = char('0' + digits[i]);
   return result;
 }
@@ -140,26 +139,81 @@ class BinomialRow {
   std::size_t lengths_[kLongestRow];
 };
 
-// M! in {factorial, result}, the factors gathered a limb at a time.
-std::size_t FactorialLimbs(std::uint32_t m, mp_limb_t* factorial, std::size_t limbs) {
-  factorial[0] = 1;
-  std::size_t length = 1;
+std::size_t FactorsFive(std::uint32_t m) {
+  std::size_t fives = 0;
+  for (std::uint32_t power = 5; power <= m; power *= 5) fives += m / power;
+  return fives;
+}
+
+// {factorial, length} times the factors of (from, to], less their factors 5 and as many factors
+// 2 as those were; returns the new length.
+std::size_t MultiplyFactors(std::uint32_t from, std::uint32_t to, mp_limb_t* factorial,
+                            std::size_t length, std::size_t limbs) {
+  std::size_t twos = FactorsFive(to) - FactorsFive(from);  // as many among 32 in a row
   mp_limb_t word = 1;
-  for (std::uint32_t i = 2; i <= m; ++i) {
-    if (word > kLimbMax / i) {
+  for (std::uint32_t i = from + 1; i <= to; ++i) {
+    mp_limb_t factor = i;
+    while (factor % 5 == 0) factor /= 5;
+    const std::size_t shift = std::min<std::size_t>(twos, std::countr_zero(factor));
+    factor >>= shift;
+    twos -= shift;
+    mp_limb_t product;
+    if (__builtin_mul_overflow(word, factor, &product)) {
       length = MultiplyInPlace(factorial, length, word, limbs);
-      word = 1;
+      product = factor;
     }
-    word *= i;
+    word = product;
   }
   return MultiplyInPlace(factorial, length, word, limbs);
+}
+
+// M! / 10^(its factors 5) for M a multiple of 32 below kLongestFactorial, made once; M! fits 64
+// limbs below that.
+constexpr std::uint32_t kFactorialStep = 32;
+constexpr std::uint32_t kLongestFactorial = 544;
+class FactorialTable {
+ public:
+  FactorialTable() {
+    std::vector<mp_limb_t> factorial(kShortCountLimbs, 0);
+    factorial[0] = 1;
+    std::size_t length = 1;
+    for (std::uint32_t m = 0;; m += kFactorialStep) {
+      starts_.push_back(limbs_.size());
+      limbs_.insert(limbs_.end(), factorial.begin(), factorial.begin() + std::ptrdiff_t(length));
+      if (m + kFactorialStep >= kLongestFactorial) break;
+      length = MultiplyFactors(m, m + kFactorialStep, factorial.data(), length, kShortCountLimbs);
+    }
+    starts_.push_back(limbs_.size());
+  }
+  // Copies (M / 32 * 32)! / 10^... into factorial; returns its length.
+  std::size_t Copy(std::uint32_t m, mp_limb_t* factorial) const {
+    const std::size_t entry = m / kFactorialStep;
+    std::copy(limbs_.begin() + std::ptrdiff_t(starts_[entry]),
+              limbs_.begin() + std::ptrdiff_t(starts_[entry + 1]), factorial);
+    return starts_[entry + 1] - starts_[entry];
+  }
+
+ private:
+  std::vector<mp_limb_t> limbs_;
+  std::vector<std::size_t> starts_;
+};
+
+// M! / 10^zeros in {factorial, result}, zeros the number of factors 5 of M!: the digits then
+// take a shorter number, and the zeros come free. For M < kLongestFactorial.
+std::size_t FactorialWithoutTens(std::uint32_t m, mp_limb_t* factorial, std::size_t limbs,
+                                 std::size_t& zeros) {
+  static const FactorialTable table;
+  zeros = FactorsFive(m);
+  const std::size_t length = table.Copy(m, factorial);
+  return MultiplyFactors(m / kFactorialStep * kFactorialStep, m, factorial, length, limbs);
 }
 
 // S(N, N - d) in stirling, for d <= kNearDistance, N < 2^32: below 2^(64 d + 64 + 5).
 constexpr std::size_t kNearLimbs = kNearDistance + 3;
 std::size_t NearStirling(std::uint32_t n, std::uint32_t d, mp_limb_t* stirling) {
-  stirling[0] = 1;
-  if (d == 0) return 1;
+  // S(N, N) = 1, S(N, N - 1) = C(N, 2).
+  stirling[0] = d == 0 ? 1 : mp_limb_t(n) * (n - 1) / 2;
+  if (d <= 1) return 1;
   mp_limb_t eulerian[kNearDistance] = {1};  // <<i, k>> for the row i in hand
   for (std::uint32_t i = 1; i <= d; ++i) {
     for (std::uint32_t k = i - 1; k >= 1; --k) {
@@ -249,9 +303,9 @@ std::string ShortCountOntoTwo(std::uint32_t n) {
 std::string CountNearN(std::uint32_t n, std::uint32_t m) {
   mp_limb_t stirling[kNearLimbs];
   const std::size_t stirlingLength = NearStirling(n, n - m, stirling);
-  // M! has at most M log2 M bits.
-  const double factorialBits = double(m) * std::log2(double(m) + 1) + 64;
-  if (factorialBits + 64.0 * double(stirlingLength) > 64.0 * kShortCountLimbs) {
+  // M! < M^M.
+  const std::uint64_t factorialBits = std::uint64_t(m) * std::bit_width(m);
+  if (factorialBits + 64 * stirlingLength > 64 * (kShortCountLimbs - 1)) {
     BigInteger count = Factorial(m);
     mpz_t factor;
     mpz_roinit_n(factor, stirling, mp_size_t(stirlingLength));
@@ -259,13 +313,14 @@ std::string CountNearN(std::uint32_t n, std::uint32_t m) {
     return ToDecimal(count);
   }
   mp_limb_t factorial[kShortCountLimbs], count[kShortCountLimbs + kNearLimbs];
-  const std::size_t factorialLength = FactorialLimbs(m, factorial, kShortCountLimbs);
+  std::size_t zeros;
+  const std::size_t factorialLength = FactorialWithoutTens(m, factorial, kShortCountLimbs, zeros);
   if (factorialLength >= stirlingLength) {
     mpn_mul(count, factorial, mp_size_t(factorialLength), stirling, mp_size_t(stirlingLength));
   } else {
     mpn_mul(count, stirling, mp_size_t(stirlingLength), factorial, mp_size_t(factorialLength));
   }
-  return Decimal(count, factorialLength + stirlingLength);
+  return Decimal(count, factorialLength + stirlingLength, zeros);
 }
 
 }  // namespace exact

@@ -159,10 +159,12 @@ std::string Decimal(WordPair x) {
 }  // namespace
 
 bool PowerFits(std::uint32_t n, std::uint32_t m, int bits) {
-  // M < 2^bit_width(M) settles most without a logarithm; its rounding gets a margin.
-  const double limit = double(bits);
-  return double(n) * double(std::bit_width(m)) <= limit ||
-         double(n) * std::log2(double(m)) + 0.01 <= limit;
+  // 2^(w - 1) <= M < 2^w settles most without a logarithm, whose rounding gets a margin.
+  const auto width = std::uint64_t(std::bit_width(m));
+  const auto limit = std::uint64_t(bits);
+  if (n * width <= limit) return true;
+  if (n * (width - 1) >= limit) return n * (width - 1) == limit && std::has_single_bit(m);
+  return double(n) * std::log2(double(m)) + 0.01 <= double(bits);
 }
 
 std::string WordCountDigits(std::uint32_t n, std::uint32_t m) {
