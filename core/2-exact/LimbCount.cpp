@@ -146,10 +146,11 @@ std::size_t FactorsFive(std::uint32_t m) {
 }
 
 // {factorial, length} times the factors of (from, to], less their factors 5 and as many factors
-// 2 as those were; returns the new length.
+// 2: from the factors themselves, or, where they have fewer (65 alone has a 5 and no 2), from the
+// product, which holds more 2s than M! has 5s; returns the new length.
 std::size_t MultiplyFactors(std::uint32_t from, std::uint32_t to, mp_limb_t* factorial,
                             std::size_t length, std::size_t limbs) {
-  std::size_t twos = FactorsFive(to) - FactorsFive(from);  // as many among 32 in a row
+  std::size_t twos = FactorsFive(to) - FactorsFive(from);
   mp_limb_t word = 1;
   for (std::uint32_t i = from + 1; i <= to; ++i) {
     mp_limb_t factor = i;
@@ -164,7 +165,12 @@ std::size_t MultiplyFactors(std::uint32_t from, std::uint32_t to, mp_limb_t* fac
     }
     word = product;
   }
-  return MultiplyInPlace(factorial, length, word, limbs);
+  length = MultiplyInPlace(factorial, length, word, limbs);
+  if (twos != 0) {  // fewer than 64: at most 31 factors
+    mpn_rshift(factorial, factorial, mp_size_t(length), unsigned(twos));
+    if (length > 1 && factorial[length - 1] == 0) --length;
+  }
+  return length;
 }
 
 // M! / 10^(its factors 5) for M a multiple of 32 below kLongestFactorial, made once; M! fits 64
