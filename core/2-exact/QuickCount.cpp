@@ -43,13 +43,13 @@ bool HasQuickCount(std::uint32_t n, std::uint32_t m) {
 }
 
 std::string QuickCountDigits(std::uint32_t n, std::uint32_t m) {
-  if (PowerFits(n, m, kWordCountBits)) return WordCountDigits(n, m);
 #ifdef EXACT_BIG_INTEGER_GMP
+  if (PowerFits(n, m, kWordCountBits)) return WordCountDigits(n, m);
   if (m == 2) return ShortCountOntoTwo(n);
   if (n - m <= kNearDistance) return CountNearN(n, m);
   return ShortCountByPowerSum(n, m, CountLimbs(n, m));
 #else
-  return {};
+  return WordCountDigits(n, m);
 #endif
 }
 
