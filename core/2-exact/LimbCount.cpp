@@ -17,23 +17,22 @@ namespace {
 static_assert(GMP_NUMB_BITS == 64 && GMP_NAIL_BITS == 0);
 constexpr mp_limb_t kLimbMax = ~mp_limb_t(0);
 
-// The digits of {limbs, length}, which it overwrites, followed by that many zeros.
+// The digits of {limbs, length}, which it overwrites, followed by that many zeros: written by
+// GMP straight into the text's own buffer, as digit values then made characters in place.
 std::string Decimal(mp_limb_t* limbs, std::size_t length, std::size_t zeros = 0) {
   while (length > 1 && limbs[length - 1] == 0) --length;
   if (length == 1 && limbs[0] == 0) return "0";
-  unsigned char text[kShortCountLimbs * 20 + 2];
-  std::vector<unsigned char> longText;
-  unsigned char* digits = text;
-  if (length > kShortCountLimbs) {
-    longText.resize(length * 20 + 2);
-    digits = longText.data();
-  }
-  std::size_t count = mpn_get_str(digits, 10, limbs, mp_size_t(length));
+  // At most 64 log10(2) < 19.3 digits a limb, and GMP's one more.
+  std::string text(length * 20 + 1 + zeros, '0');
+  auto* digits = reinterpret_cast<unsigned char*>(text.data());
+  const std::size_t count = mpn_get_str(digits, 10, limbs, mp_size_t(length));
   std::size_t first = 0;
   while (first + 1 < count && digits[first] == 0) ++first;
-  std::string result(count - first + zeros, '0');
-  for (std::size_t i = first; i < count; ++i) result[i - first] = char('0' + digits[i]);
-  return result;
+  for (std::size_t i = first; i < count; ++i)
+    digits[i] = static_cast<unsigned char>('0' + digits[i]);
+  text.resize(count + zeros);
+  if (first != 0) text.erase(0, first);
+  return text;
 }
 
 // {x, length} times word, growing by a limb while below limbs; returns the new length.
