@@ -28,8 +28,9 @@ std::string Decimal(mp_limb_t* limbs, std::size_t length, std::size_t zeros = 0)
   const std::size_t count = mpn_get_str(digits, 10, limbs, mp_size_t(length));
   std::size_t first = 0;
   while (first + 1 < count && digits[first] == 0) ++first;
-  for (std::size_t i = first; i < count; ++i)
+  for (std::size_t i = first; i < count; ++i) {
     digits[i] = static_cast<unsigned char>('0' + digits[i]);
+  }
   text.resize(count + zeros);
   if (first != 0) text.erase(0, first);
   return text;

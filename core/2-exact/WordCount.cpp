@@ -11,8 +11,8 @@
 namespace exact {
 namespace {
 
-// M! for the M whose factorial fits the pair: M! <= count < 2^kWordCountBits.
-constexpr std::uint32_t kLongestFactorial = kWordCountBits == 128 ? 34 : 20;
+// M! for the M whose factorial fits the pair: M! <= count < 2^128.
+constexpr std::uint32_t kLongestFactorial = 34;
 constexpr std::array<WordPair, kLongestFactorial + 1> kFactorials = [] {
   std::array<WordPair, kLongestFactorial + 1> factorials{1};
   for (std::uint32_t m = 1; m <= kLongestFactorial; ++m) factorials[m] = factorials[m - 1] * m;
@@ -64,7 +64,7 @@ Unsigned Diagonals(std::uint32_t n, std::uint32_t m, Step step) {
     default:
       break;
   }
-  Unsigned r[kWordCountBits + 1] = {0, 1};  // N < 128 where M^N fits the pair
+  Unsigned r[kWordCountBits + 1] = {0, 1};  // N <= 128 where M^N fits the pair
   for (std::uint32_t i = 1; i <= n; ++i) {
     for (std::size_t d = width; d-- > 0;) r[1 + d] = step(Unsigned(i - d), r[d], r[1 + d]);
   }

@@ -7,13 +7,10 @@
 
 namespace exact {
 
-#ifdef __SIZEOF_INT128__
+// Every compiler of ours has a 128-bit integer (GCC, and Clang for WebAssembly too), in software
+// where the machine has none.
 __extension__ typedef unsigned __int128 WordPair;
 constexpr int kWordCountBits = 128;
-#else
-using WordPair = std::uint64_t;
-constexpr int kWordCountBits = 64;
-#endif
 
 // Whether M^N, above the count, is at most 2^bits.
 bool PowerFits(std::uint32_t n, std::uint32_t m, int bits);
