@@ -93,8 +93,19 @@ done; echo "117 50"; echo "200 100")
 small_run() {  # program [MAX_DIGITS]: the pairs on standard input timed on the quiet core
   taskset -c "$quiet_core" "$@"
 }
+best_of_rounds() {  # the least time of each pair over the rounds' lines
+  awk '{ key = $1 " " $2; if (!(key in best) || ($4 != "-" && $4 < best[key])) { best[key] = $4 }
+         if (!(key in order)) { order[key] = ++count; line[count] = key; digits[key] = $3 } }
+       END { for (i = 1; i <= count; ++i) print line[i], digits[line[i]], best[line[i]] }'
+}
+# Ours and FLINT's in turn, twice, so that a neighbour busy for a while weighs on neither alone.
 ours_small=$(small_run "$small_table" 999 <<<"$small_pairs"; small_run "$small_table" <<<$'3000 2999\n5000 4990')
-theirs_small=$(awk '$4 != "-" { print $1, $2 }' <<<"$ours_small" | small_run "$flint_small_table")
+timed_pairs=$(awk '$4 != "-" { print $1, $2 }' <<<"$ours_small")
+theirs_small=$(small_run "$flint_small_table" <<<"$timed_pairs")
+ours_small=$(echo "$ours_small"; small_run "$small_table" <<<"$timed_pairs")
+theirs_small=$(echo "$theirs_small"; small_run "$flint_small_table" <<<"$timed_pairs")
+ours_small=$(best_of_rounds <<<"$ours_small")
+theirs_small=$(best_of_rounds <<<"$theirs_small")
 echo "Counts below 1000 digits in one process, core $quiet_core, best of many (microseconds):"
 awk 'NR == FNR { flint[$1 " " $2] = $4; next }
   FNR == 1 { printf "  %-14s %6s %10s %10s %7s\n", "(N, M)", "digits", "ours", "FLINT", "ratio" }
