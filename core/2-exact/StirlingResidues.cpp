@@ -74,33 +74,34 @@ constexpr std::size_t kPrimesInStep = 4;
 
 // One prime's walk along the half row. Over j <= J = M/2, the term c_j of C(M, j) = P_j / j!,
 // P_j = M (M-1) ... (M-j+1); the sum of c_i C(M, i) for i <= j is s_j / j!,
-// s_j = j s_(j-1) + c_j P_j.
+// s_j = j s_(j-1) + c_j P_j. The factors j and M-j+1 go in as plain integers, below every prime:
+// each step's products then drop one factor R, alike in P_j, j! and s_j, so the walk needs no
+// counters in the field, and the fraction's R^(2J) is put back once at the end.
 class RowWalk {
  public:
   RowWalk() = default;
   RowWalk(const MontgomeryField& field, const Word* powers, std::uint32_t m)
       : field_(field),
         powers_(powers),
-        m_(m),
-        sum_(m % 2 != 0 ? Term<true>(0) : Term<false>(0)),
+        sum_(m % 2 != 0 ? Term<true>(m, 0) : Term<false>(m, 0)),
         numerator_(field.One()),
-        denominator_(field.One()),
-        upper_(field.FromInteger(m)) {}
+        denominator_(field.One()) {}
 
   template <bool kOddRow>
-  void Step(std::uint32_t i) {
-    j_ = field_.Add(j_, field_.One());
-    numerator_ = field_.Multiply(numerator_, upper_);
-    upper_ = field_.Subtract(upper_, field_.One());
-    denominator_ = field_.Multiply(denominator_, j_);
-    sum_ = field_.MultiplyAdd(sum_, j_, Term<kOddRow>(i), numerator_);
+  void Step(std::uint32_t m, std::uint32_t j) {
+    numerator_ = field_.Multiply(numerator_, m - j + 1);
+    denominator_ = field_.Multiply(denominator_, j);
+    sum_ = field_.MultiplyAdd(sum_, j, Term<kOddRow>(m, j), numerator_);
   }
 
-  // S = (s_J / J!) / M!, M! = P_J (M-J)!, (M-J)! = J! or J! (J+1), as integers.
-  void Finish(std::uint32_t half, Word& numerator, Word& denominator) const {
+  // After J steps: S = (s_J / J!) / M!, M! = P_J (M-J)!, (M-J)! = J! or J! (J+1), as integers.
+  void Finish(std::uint32_t m, Word& numerator, Word& denominator) const {
+    const std::uint32_t half = m / 2;
     Word divisor = field_.Multiply(denominator_, denominator_);
     divisor = field_.Multiply(divisor, numerator_);
-    if (m_ - half > half) divisor = field_.Multiply(divisor, field_.FromInteger(half + 1));
+    if (m - half > half) divisor = field_.Multiply(divisor, field_.FromInteger(half + 1));
+    const Word r = field_.FromInteger(field_.One());  // R, held in the field
+    divisor = field_.Multiply(divisor, field_.Power(r, 2 * std::uint64_t(half)));
     numerator = field_.ToInteger(sum_);
     denominator = field_.ToInteger(divisor);
   }
@@ -108,22 +109,21 @@ class RowWalk {
  private:
   // (-1)^i (i^N -/+ (M-i)^N): the pair of terms of C(M, i), or the middle one alone.
   template <bool kOddRow>
-  Word Term(std::uint32_t i) const {
+  Word Term(std::uint32_t m, std::uint32_t i) const {
     Word c;
     if (kOddRow) {
-      c = field_.Subtract(powers_[m_ - i], powers_[i]);
-    } else if (i == m_ - i) {
+      c = field_.Subtract(powers_[m - i], powers_[i]);
+    } else if (i == m - i) {
       c = powers_[i];
     } else {
-      c = field_.Add(powers_[i], powers_[m_ - i]);
+      c = field_.Add(powers_[i], powers_[m - i]);
     }
     return i % 2 == 0 ? c : field_.Negate(c);
   }
 
   MontgomeryField field_;
   const Word* powers_ = nullptr;
-  std::uint32_t m_ = 0;
-  Word sum_ = 0, numerator_ = 0, denominator_ = 0, j_ = 0, upper_ = 0;
+  Word sum_ = 0, numerator_ = 0, denominator_ = 0;
 };
 
 // The residues of kPrimesInStep primes (the last ones repeated where fewer are left).
@@ -141,7 +141,7 @@ void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
   // registers and its step has no branch but the middle term's.
   const auto walkAll = [&]<bool kOddRow, std::size_t... lane>(std::bool_constant<kOddRow>,
                                                               std::index_sequence<lane...>) {
-    for (std::uint32_t i = 1; i <= m / 2; ++i) (walks[lane].template Step<kOddRow>(i), ...);
+    for (std::uint32_t j = 1; j <= m / 2; ++j) (walks[lane].template Step<kOddRow>(m, j), ...);
   };
   if (m % 2 != 0) {
     walkAll(std::true_type(), std::make_index_sequence<kPrimesInStep>());
@@ -149,7 +149,7 @@ void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
     walkAll(std::false_type(), std::make_index_sequence<kPrimesInStep>());
   }
   for (std::size_t lane = 0; lane < kPrimesInStep; ++lane) {
-    walks[lane].Finish(m / 2, numerators[lane], denominators[lane]);
+    walks[lane].Finish(m, numerators[lane], denominators[lane]);
   }
 }
 
