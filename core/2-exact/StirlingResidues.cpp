@@ -72,33 +72,39 @@ constexpr std::size_t kPrimesInStep = 4;
   }
 }
 
-// One prime's walk along the half row. Over j <= J = M/2, the term c_j of C(M, j) = P_j / j!,
-// P_j = M (M-1) ... (M-j+1); the sum of c_i C(M, i) for i <= j is s_j / j!,
-// s_j = j s_(j-1) + c_j P_j. The factors j and M-j+1 go in as plain integers, below every prime:
-// each step's products then drop one factor R, alike in P_j, j! and s_j, so the walk needs no
-// counters in the field, and the fraction's R^(2J) is put back once at the end.
+// One prime's walk along the half row. Over j <= J = M/2, the pair of terms of C(M, j) = P_j / j!,
+// P_j = M (M-1) ... (M-j+1), is (-1)^j c_j with c_j = j^N -/+ (M-j)^N, or the middle term alone;
+// the sum of the terms for i <= j is s_j / j!, s_j = j s_(j-1) + c_j (-1)^j P_j, the sign carried
+// by the numerator's factors -(M-j+1). Those factors and j go in as plain integers, below every
+// prime: each step's products then drop one factor R, alike in P_j, j! and s_j, so the walk
+// needs no counters in the field, and the fraction's R^(2J) is put back once at the end.
 class RowWalk {
  public:
   RowWalk() = default;
   RowWalk(const MontgomeryField& field, const Word* powers, std::uint32_t m)
       : field_(field),
         powers_(powers),
-        sum_(m % 2 != 0 ? Term<true>(m, 0) : Term<false>(m, 0)),
+        sum_(m % 2 != 0 ? Pair<true>(m, 0) : Pair<false>(m, 0)),
         numerator_(field.One()),
         denominator_(field.One()) {}
 
-  template <bool kOddRow>
-  void Step(std::uint32_t m, std::uint32_t j) {
-    numerator_ = field_.Multiply(numerator_, m - j + 1);
+  void Step(std::uint32_t m, std::uint32_t j, Word c) {
+    numerator_ = field_.Multiply(numerator_, field_.Prime() - (m - j + 1));
     denominator_ = field_.Multiply(denominator_, j);
-    sum_ = field_.MultiplyAdd(sum_, j, Term<kOddRow>(m, j), numerator_);
+    sum_ = field_.MultiplyAdd(sum_, j, c, numerator_);
   }
+  template <bool kOddRow>
+  Word Pair(std::uint32_t m, std::uint32_t j) const {
+    return kOddRow ? field_.Subtract(powers_[m - j], powers_[j])
+                   : field_.Add(powers_[j], powers_[m - j]);
+  }
+  Word Middle(std::uint32_t m) const { return powers_[m / 2]; }
 
   // After J steps: S = (s_J / J!) / M!, M! = P_J (M-J)!, (M-J)! = J! or J! (J+1), as integers.
   void Finish(std::uint32_t m, Word& numerator, Word& denominator) const {
     const std::uint32_t half = m / 2;
     Word divisor = field_.Multiply(denominator_, denominator_);
-    divisor = field_.Multiply(divisor, numerator_);
+    divisor = field_.Multiply(divisor, half % 2 == 0 ? numerator_ : field_.Negate(numerator_));
     if (m - half > half) divisor = field_.Multiply(divisor, field_.FromInteger(half + 1));
     const Word r = field_.FromInteger(field_.One());  // R, held in the field
     divisor = field_.Multiply(divisor, field_.Power(r, 2 * std::uint64_t(half)));
@@ -107,20 +113,6 @@ class RowWalk {
   }
 
  private:
-  // (-1)^i (i^N -/+ (M-i)^N): the pair of terms of C(M, i), or the middle one alone.
-  template <bool kOddRow>
-  Word Term(std::uint32_t m, std::uint32_t i) const {
-    Word c;
-    if (kOddRow) {
-      c = field_.Subtract(powers_[m - i], powers_[i]);
-    } else if (i == m - i) {
-      c = powers_[i];
-    } else {
-      c = field_.Add(powers_[i], powers_[m - i]);
-    }
-    return i % 2 == 0 ? c : field_.Negate(c);
-  }
-
   MontgomeryField field_;
   const Word* powers_ = nullptr;
   Word sum_ = 0, numerator_ = 0, denominator_ = 0;
@@ -138,10 +130,14 @@ void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
     walks[lane] = RowWalk(fields[lane], powers.data() + lane * row, m);
   }
   // The lanes named one by one and the row's parity fixed, so that each walk's state stays in
-  // registers and its step has no branch but the middle term's.
+  // registers and its step has no branch; an even row's middle term comes last, alone.
   const auto walkAll = [&]<bool kOddRow, std::size_t... lane>(std::bool_constant<kOddRow>,
                                                               std::index_sequence<lane...>) {
-    for (std::uint32_t j = 1; j <= m / 2; ++j) (walks[lane].template Step<kOddRow>(m, j), ...);
+    const std::uint32_t pairs = kOddRow ? m / 2 : m / 2 - 1;
+    for (std::uint32_t j = 1; j <= pairs; ++j) {
+      (walks[lane].Step(m, j, walks[lane].template Pair<kOddRow>(m, j)), ...);
+    }
+    if (!kOddRow) (walks[lane].Step(m, m / 2, walks[lane].Middle(m)), ...);
   };
   if (m % 2 != 0) {
     walkAll(std::true_type(), std::make_index_sequence<kPrimesInStep>());
