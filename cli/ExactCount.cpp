@@ -9,6 +9,7 @@
 #include "cli/CountProgress.h"
 #include "core/2-exact/ExactSurjections.h"
 #include "core/3-text/IntegerFromText.h"
+#include "core/4-exact-texts/ExactCountTexts.h"
 #include "platform/memory/MachineMemory.h"
 
 namespace {
@@ -21,17 +22,9 @@ std::uint32_t Size(const char* name, std::int32_t value) {
   return static_cast<std::uint32_t>(value);
 }
 
+// In GiB as every exact count's refusal writes it, with the point of the command's messages.
 std::string Bytes(std::uint64_t bytes) {
-  static constexpr const char* kUnits[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
-  double amount = static_cast<double>(bytes);
-  std::size_t unit = 0;
-  while (amount >= 1024 && unit + 1 < std::size(kUnits)) {
-    amount /= 1024;
-    ++unit;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, unit == 0 ? "%.0f %s" : "%.1f %s", amount, kUnits[unit]);
-  return text;
+  return exact::GibibyteFigure(bytes, exact::SymbolsBeside('.'));
 }
 
 // In the largest unit of which it is at least two.
@@ -64,13 +57,19 @@ std::string ExactCount(const std::string& nText, const std::string& mText) {
   const std::uint32_t m = Size("M", mValue);
   const exact::CountSize size = exact::SizeOfCount(n, m);
   const std::uint64_t memory = CountableMemory();
-  if (exact::TooLargeToStart(size, memory)) {
+  const exact::Limits limits = exact::LimitsExceeded(size, memory);
+  if (limits.Any()) {
+    std::string needs;
+    if (limits.memory) {
+      needs = Bytes(size.peakBytes) + " of memory (this machine has " + Bytes(memory) + ")";
+    }
+    if (limits.time) {
+      if (!needs.empty()) needs += " and ";
+      needs += Duration(size.estimatedSeconds) + " (at most an hour is started)";
+    }
     throw ExactCountRefused(std::to_string(n) + " onto " + std::to_string(m) +
                             " is too large to count exactly here: the count has up to " +
-                            std::to_string(size.decimalDigits) + " digits and would take " +
-                            Bytes(size.peakBytes) + " of memory (this machine has " +
-                            Bytes(memory) + ") and " + Duration(size.estimatedSeconds) +
-                            " (at most an hour is started)");
+                            std::to_string(size.decimalDigits) + " digits and would take " + needs);
   }
   CountProgress progress;
   try {
