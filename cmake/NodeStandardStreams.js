@@ -18,9 +18,10 @@
   }
   var closed = [false, closedAtStart(1), closedAtStart(2)];
 
-  // The file description of a pipe can be non-blocking, as node makes it for its own streams and
-  // for a child's: with the reader behind, a write there fails with EAGAIN, where a native
-  // program's blocks. A millisecond's wait on a lock that nobody releases is node's own sleep.
+  // The file description of a pipe can be non-blocking: node makes it so once its own stream on
+  // it is used, and standard output's is standard error's too after 2>&1. With the reader behind,
+  // a write there fails with EAGAIN, where a native program's waits. A millisecond's wait on a
+  // lock that nobody releases is node's own sleep.
   var pause = new Int32Array(new SharedArrayBuffer(4));
   var writeSync = fs.writeSync;
   fs.writeSync = function(fd) {

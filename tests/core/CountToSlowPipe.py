@@ -1,6 +1,6 @@
-"""A long count written to a pipe that is non-blocking, as node leaves the pipes it shares, with
-standard error on the same pipe and a reader that falls behind: every digit arrives, with no
-message, and the program exits with 0.
+"""A long count written to a pipe that is non-blocking, as node makes the pipe of a standard stream
+once it uses the stream, with standard error on the same pipe and a reader that falls behind:
+every digit arrives, with no message, and the program exits with 0.
 Usage: CountToSlowPipe.py DIGITS COMMAND...   (DIGITS: the count's length in decimal)"""
 import fcntl
 import os
