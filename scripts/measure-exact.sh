@@ -94,7 +94,8 @@ small_run() {  # program [MAX_DIGITS]: the pairs on standard input timed on the 
   taskset -c "$quiet_core" "$@"
 }
 best_of_rounds() {  # the least time of each pair over the rounds' lines
-  awk '{ key = $1 " " $2; if (!(key in best) || ($4 != "-" && $4 < best[key])) { best[key] = $4 }
+  awk '{ key = $1 " " $2
+         if (!(key in best) || best[key] == "-" || ($4 != "-" && $4 + 0 < best[key] + 0)) best[key] = $4
          if (!(key in order)) { order[key] = ++count; line[count] = key; digits[key] = $3 } }
        END { for (i = 1; i <= count; ++i) print line[i], digits[line[i]], best[line[i]] }'
 }
