@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/2-exact/CountBounds.h"
+#include "core/2-exact/QuickCount.h"
 
 namespace exact {
 namespace {
@@ -143,6 +144,12 @@ CountSize EstimateOnThreads(std::uint32_t n, std::uint32_t m, const CountMachine
     // its memory is refused on every one, whatever its word.
     bytes = std::max(ResiduesBytes(bits, stirlingBits, m, machine.threads, 32),
                      ResiduesBytes(bits, stirlingBits, m, machine.threads, 64));
+  }
+  if (HasQuickCount(n, m)) {
+    // This build's quick counts, on one thread: the long ones, near M = N, make M!, its product
+    // and its digits. Their memory stays that of the general count, which holds more, so that
+    // it is the same on every target, whichever counts it makes quickly.
+    seconds = 1.5 * SecondsForDecimal(bits, machine);
   }
   // The digits, and their text once more as it is trimmed.
   bytes += 2 * double(size.decimalDigits);
