@@ -191,6 +191,6 @@ quietly cmake -S . -B build-measure-windows --toolchain cmake/x86_64-w64-mingw32
 quietly cmake --build build-measure-windows -j"$jobs" --target bench-exact-time
 # The prefix is made on the first run, as for the tests (scripts/test-windows.sh).
 source scripts/wine-env.sh
-wine_env_start >/dev/null
+quietly wine_env_start
 trap 'wine_env_stop; rm -f "$log"' EXIT
 compare_with_native "Windows under wine" 2.5 "$WINE" build-measure-windows/bench/bench-exact-time.exe
