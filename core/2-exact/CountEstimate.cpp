@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/2-exact/CountBounds.h"
+#include "core/2-exact/QuickCount.h"
 
 namespace exact {
 namespace {
@@ -52,6 +53,11 @@ double SecondsForRemainders(double stirlingBits, const CountMachine& machine) {
                      : 0.2 * std::pow(millions, 1.23) * CppIntSlowdown(machine);
 }
 
+CountMachine On(CountMachine machine, unsigned threads) {
+  machine.threads = threads;
+  return machine;
+}
+
 // The memory of the residues' count with the word of that many bits: the tree of products holds
 // each of its levels at once, a level's products, the pieces of the digits and the allocator's
 // spare a few counts' lengths more (measured: 55 MiB at (10^6, 1000)); each thread its powers.
@@ -93,7 +99,9 @@ double SecondsForDecimal(double bits, const CountMachine& machine) {
                      : 0.66 * std::pow(tens, 1.05) * CppIntSlowdown(machine);
 }
 
-CountSize EstimateCount(std::uint32_t n, std::uint32_t m, const CountMachine& machine) {
+namespace {
+
+CountSize EstimateOnThreads(std::uint32_t n, std::uint32_t m, const CountMachine& machine) {
   CountSize size;
   if (m > n || m == 0 || m == 1) {
     size.bits = 1;
@@ -137,12 +145,28 @@ CountSize EstimateCount(std::uint32_t n, std::uint32_t m, const CountMachine& ma
     bytes = std::max(ResiduesBytes(bits, stirlingBits, m, machine.threads, 32),
                      ResiduesBytes(bits, stirlingBits, m, machine.threads, 64));
   }
+  if (HasQuickCount(n, m)) {
+    // This build's quick counts, on one thread: the long ones, near M = N, make M!, its product
+    // and its digits. Their memory stays that of the general count, which holds more, so that
+    // it is the same on every target, whichever counts it makes quickly.
+    seconds = 1.5 * SecondsForDecimal(bits, machine);
+  }
   // The digits, and their text once more as it is trimmed.
   bytes += 2 * double(size.decimalDigits);
   size.peakBytes = bytes < 1.8e19 ? static_cast<std::uint64_t>(bytes)
                                   : std::numeric_limits<std::uint64_t>::max();
   size.estimatedSeconds = seconds;
   return size;
+}
+
+}  // namespace
+
+bool ShortCount(std::uint32_t n, std::uint32_t m) {
+  return EstimateOnThreads(n, m, CountMachine{64, true, 1}).estimatedSeconds < 0.01;
+}
+
+CountSize EstimateCount(std::uint32_t n, std::uint32_t m, const CountMachine& machine) {
+  return EstimateOnThreads(n, m, ShortCount(n, m) ? On(machine, 1) : machine);
 }
 
 }  // namespace exact

@@ -1,6 +1,6 @@
-// The exact count: the conventions and closed forms at the edges; for M small beside N the power
-// sum; else S(N, M) modulo enough word-sized primes, put together by the Chinese remainder
-// theorem and multiplied by M!.
+// The exact count: the conventions and closed forms at the edges; the quick counts (QuickCount.h);
+// for M small beside N the power sum; else S(N, M) modulo enough word-sized primes, put together by
+// the Chinese remainder theorem and multiplied by M!.
 #include "core/2-exact/ExactSurjections.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "core/2-exact/CountEstimate.h"
 #include "core/2-exact/DecimalOnThreads.h"
 #include "core/2-exact/PowerSum.h"
+#include "core/2-exact/QuickCount.h"
 #include "core/2-exact/StirlingResidues.h"
 #include "core/2-exact/WordPrimes.h"
 
@@ -32,9 +33,6 @@ std::function<void(std::size_t)> ResiduesProgress(ProgressShare& progress, std::
   };
 }
 
-// Below this estimate one thread counts sooner than several could be started.
-constexpr double kSecondsForThreads = 0.01;
-
 BigInteger SurjectionsFromResidues(const CountPlan& plan, const Residues& residues,
                                    WorkerPool& pool) {
   const BigInteger stirling =
@@ -48,7 +46,7 @@ std::vector<Word> PrimesOfCount(std::uint32_t n, std::uint32_t m, WorkerPool& po
 }
 
 bool CountedByResidues(std::uint32_t n, std::uint32_t m) {
-  return m >= 2 && m < n && !PowerSumIsFaster(n, m);
+  return m >= 2 && m < n && !HasQuickCount(n, m) && !PowerSumIsFaster(n, m);
 }
 
 // Primes handed in from elsewhere are checked as far as the arithmetic needs: odd, distinct, above
@@ -72,14 +70,14 @@ std::string CountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& op
                         const std::vector<Word>* plannedPrimes, const Residues* residues) {
   if (m > n || (m == 0) != (n == 0)) return "0";
   if (m <= 1) return "1";
+  if (HasQuickCount(n, m)) return QuickCountDigits(n, m);
   const CountSize size = SizeOfCount(n, m);
   if (size.peakBytes > std::numeric_limits<std::size_t>::max() / 2) {
     throw std::length_error("the exact count does not fit this machine's memory");
   }
   // Asked for every core, a short count takes the caller's thread alone.
-  const unsigned threads = options.threads == 0 && size.estimatedSeconds < kSecondsForThreads
-                               ? 1
-                               : PoolThreads(options.threads);
+  const unsigned threads =
+      options.threads == 0 && ShortCount(n, m) ? 1 : PoolThreads(options.threads);
   WorkerPool pool(threads, options.stop);
   ProgressShare progress(options.progress);
   BigInteger count;

@@ -47,11 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         Threading{"PowerSumWithSplitDigits", 100000, 150, 3},
         // The residues: primes from the table, sieved in rounds of several blocks, a few
         // blocks of the Chinese remainders or many, digits written whole or in pieces.
-        Threading{"ResiduesMoreThreadsThanPrimes", 60, 30, 64},
+        Threading{"ResiduesMoreThreadsThanPrimes", 300, 280, 64},
         Threading{"ResiduesAcrossBlocks", 5000, 2000, 7},
         Threading{"ResiduesSievedInRounds", 20000, 5000, 8},
         Threading{"ResiduesWithSplitDigits", 30000, 3000, 4},
-        Threading{"NOntoNWithSplitDigits", 40000, 40000, 6}),
+        Threading{"ResiduesNearNWithSplitDigits", 40000, 39000, 6},
+        // GMP's builds count it quickly, the others by N! and its digits in pieces.
+        Threading{"NOntoN", 40000, 40000, 6}),
     [](const testing::TestParamInfo<Threading>& row) { return std::string(row.param.name); });
 
 // Counts of a fraction of a second on one thread, long enough to be stopped midway.
