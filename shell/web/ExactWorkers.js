@@ -43,8 +43,10 @@ function ExactWorkers(script) {
     }
     function heard(helper, answer) {
       var residues = answer.exactResidues, share;
-      helper.done = (answer.exactSliceDone || 0) * Math.min(sliceLength, length - helper.first);
-      if (residues) {
+      if (counted === length) return;
+      if (answer.exactSliceDone !== undefined) {
+        helper.done = answer.exactSliceDone * Math.min(sliceLength, length - helper.first);
+      } else if (residues) {
         helper.done = 0;
         numerators.set(residues.numerators, residues.first);
         denominators.set(residues.denominators, residues.first);
