@@ -170,6 +170,10 @@ std::string WindowComparisonText(const std::string& windowShown, bool windowFail
   return "Il risultato della finestra, " + windowShown + ", " + verdict;
 }
 
+std::string NoCountYetText() {
+  return "La finestra non ha ancora contato: premete CONTEGGIA, e qui compare il conteggio esatto.";
+}
+
 std::string StoppedText(StopReason reason) {
   switch (reason) {
     case StopReason::ByUser:

@@ -47,7 +47,7 @@ std::unique_ptr<TApplication> StartProgram(const char* programName) {
         std::_Exit(1);
       });
   SetUpApplication(*application, kExecutablePath);
-  application->CreateForm(Form1);
+  CreateForms(*application);
   return application;
 }
 
