@@ -26,6 +26,10 @@
 //   [ ] programIcon, desktopEntry: the page's icon stands in its head, so that it shows before
 //       the program starts
 //   [ ] mouseCapture: the page holds no capture, the browser ends every drag itself
+//   [ ] secondForms: the page shows the exact count in its own disclosure beside the window, and
+//       its program runs one thread
+//   [ ] contextMenus: a field's context menu is the browser's own, which a page cannot add to
+//   [ ] systemMenus: a page has no system menu
 #pragma once
 
 #include "formlib/Widgetset.h"
@@ -40,4 +44,7 @@ inline constexpr widgetset::Capabilities kWebCapabilities{
     .programIcon = false,
     .desktopEntry = false,
     .mouseCapture = false,
+    .secondForms = false,
+    .contextMenus = false,
+    .systemMenus = false,
 };

@@ -23,6 +23,9 @@
 //   [x] closeRequests, programIcon, mouseCapture, startupFailure
 //   [ ] buttonTextColor: BUTTON draws its caption in the system's button-text colour
 //   [ ] desktopEntry: Windows groups a program's windows by the executable
+//   [ ] secondForms, contextMenus, systemMenus: not yet drawn (no memo, progress bar, Hide,
+//       clipboard or Post; no item added to the EDIT's menu or to the system menu), so the
+//       program offers no exact count window
 #pragma once
 
 #include "formlib/Widgetset.h"
@@ -30,4 +33,7 @@
 inline constexpr widgetset::Capabilities kWin32Capabilities{
     .buttonTextColor = false,
     .desktopEntry = false,
+    .secondForms = false,
+    .contextMenus = false,
+    .systemMenus = false,
 };
