@@ -65,6 +65,7 @@
 #include "formlib/null/NullControl.h"
 #include "formlib/null/NullEdit.h"
 #include "formlib/null/NullForm.h"
+#include "formlib/null/NullMemo.h"
 
 namespace nullwidgetset {
 
