@@ -387,7 +387,11 @@ TEST_P(ExactScreenDensity, ScalesEveryControlAsTheMainWindowDoes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ExactCountForm, ExactScreenDensity, testing::Values(96, 120, 144, 192));
+// Named as the main window's rows, which a runner that sets the density per process picks by name.
+INSTANTIATE_TEST_SUITE_P(ExactCountForm, ExactScreenDensity, testing::Values(96, 120, 144, 192),
+                         [](const testing::TestParamInfo<int>& row) {
+                           return "At" + std::to_string(row.param);
+                         });
 
 // Esci ends the program while a count runs, with exit code 0, and the count's thread ends with it.
 TEST_F(ExactCount, EsciWhileItCountsEndsTheProgram) {

@@ -80,6 +80,14 @@ WPARAM VirtualKey(Key key) {
       return VK_DOWN;
     case Key::Backspace:
       return VK_BACK;
+    case Key::Menu:
+      return VK_APPS;
+    case Key::F10:
+      return VK_F10;
+    case Key::A:
+      return 'A';
+    case Key::C:
+      return 'C';
   }
   return 0;
 }
@@ -335,6 +343,25 @@ class Win32Driver final : public Driver {
   TSize ClientSize() const override { return Form1->Peer().ClientSize(); }
   TPoint ScrollPosition() const override { return Form1->Peer().ScrollPosition(); }
   bool FormEnabled() const override { return IsWindowEnabled(FormWindow()) != FALSE; }
+
+  // The exact count's window is not drawn on Windows yet (Win32Capabilities.h).
+  void OpenContextMenu(const std::string& /*edit*/, MenuWay /*way*/) override {
+    ADD_FAILURE() << Unreachable(Reach::ContextMenu);
+  }
+  std::vector<std::string> MenuItems() const override { return {}; }
+  void ChooseMenuItem(const std::string& /*caption*/) override {
+    ADD_FAILURE() << Unreachable(Reach::ContextMenu);
+  }
+  void ChooseSystemMenuItem(const std::string& /*caption*/) override {
+    ADD_FAILURE() << Unreachable(Reach::SystemMenu);
+  }
+  void RunUntil(const std::function<bool()>& /*done*/) override {
+    ADD_FAILURE() << Unreachable(Reach::SecondForms);
+  }
+  std::string ClipboardText() const override {
+    ADD_FAILURE() << Unreachable(Reach::SecondForms);
+    return {};
+  }
 
  private:
   std::unique_ptr<TApplication> application_;
