@@ -192,7 +192,7 @@ void TExactCountForm::ShowDigits(const std::string& digits) {
   DigitsMemo->SetText(digits_);
   ComparisonLabel->SetCaption(
       exact::WindowComparisonText(shownCount_->shown, shownCount_->failed, digits_));
-  ShowStatus(exact::ReadyText(digits_.size(), symbols));
+  ShowStatus(notice_ + exact::ReadyText(digits_.size(), symbols));
   ShowLongCountControls(false);
   CopyButton->SetEnabled(true);
 }

@@ -64,7 +64,7 @@ class TExactCountForm : public TForm {
 
  private:
   // Starts the exact count of count, or says why it does not; notice: what stands before the
-  // count's texts while it runs.
+  // count's texts until the next count.
   void Show(const WindowCount& count, const std::string& notice);
   void ShowProgress(double done);
   void ShowDigits(const std::string& digits);

@@ -23,9 +23,15 @@
 //   [x] closeRequests, programIcon, mouseCapture, startupFailure
 //   [ ] buttonTextColor: BUTTON draws its caption in the system's button-text colour
 //   [ ] desktopEntry: Windows groups a program's windows by the executable
-//   [ ] secondForms, contextMenus, systemMenus: not yet drawn (no memo, progress bar, Hide,
-//       clipboard or Post; no item added to the EDIT's menu or to the system menu), so the
-//       program offers no exact count window
+//   [x] secondForms: each form a window of its own owned by the taskbar window, hidden by
+//       SW_HIDE; the memo a multi-line read-only EDIT, the progress bar PROGRESS_CLASS, wrapped
+//       labels by SS_LEFT (Win32Peers); the clipboard; Post through a message-only window's
+//       queue (PostedCalls)
+//   [x] contextMenus: the EDIT's own items built as it builds them, since its menu cannot be added
+//       to, then the form library's after a separator, by WM_CONTEXTMENU, the Menu key and
+//       Shift+F10 (Win32Peers)
+//   [x] systemMenus: GetSystemMenu's menu gains the items after a separator, chosen by
+//       WM_SYSCOMMAND
 #pragma once
 
 #include "formlib/Widgetset.h"
@@ -33,7 +39,4 @@
 inline constexpr widgetset::Capabilities kWin32Capabilities{
     .buttonTextColor = false,
     .desktopEntry = false,
-    .secondForms = false,
-    .contextMenus = false,
-    .systemMenus = false,
 };

@@ -1,6 +1,9 @@
 // The Win32 widgetset's native controls and windows.
 #include "formlib/win32/Win32Peers.h"
 
+#include <commctrl.h>
+#include <windowsx.h>
+
 #include <optional>
 #include <stdexcept>
 
@@ -15,6 +18,26 @@ namespace {
 using widgetset::FocusReason;
 
 constexpr wchar_t kFormClassName[] = L"SuriettiveForm";
+
+// The commands of an edit field's context menu: the EDIT's own, then the form library's items.
+enum MenuCommand : UINT {
+  kUndo = 1,
+  kCut,
+  kCopy,
+  kPaste,
+  kDelete,
+  kSelectAll,
+  kFirstAddedItem = 0x100,
+};
+
+// The system menu's commands of the form library's items: below the system's own (0xF000 on),
+// in steps of 16, as WM_SYSCOMMAND keeps the low four bits for itself.
+constexpr UINT kFirstSystemItem = 0x0100;
+constexpr UINT kSystemItemStep = 0x10;
+
+bool OpensContextMenu(WPARAM virtualKey) {
+  return virtualKey == VK_APPS || (virtualKey == VK_F10 && GetKeyState(VK_SHIFT) < 0);
+}
 
 // While a click of the mouse moves the focus: a focus that comes any other way is reported as
 // Other, and the form library knows the reason of those it asked for.
@@ -183,6 +206,12 @@ void Win32LabelPeer::SendToBack() {
   SetWindowPos(Window(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void Win32LabelPeer::SetWordWrap(bool wrap) {
+  const LONG style = GetWindowLongW(Window(), GWL_STYLE) & ~SS_TYPEMASK;
+  SetWindowLongW(Window(), GWL_STYLE, style | (wrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
+  InvalidateRect(Window(), nullptr, TRUE);
+}
+
 // The classic sunken border; a longer text scrolls sideways within the field.
 Win32EditPeer::Win32EditPeer(ScrollingClient& client, widgetset::EditEvents& events)
     : Win32Focusable({L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE}, client, events),
@@ -209,9 +238,134 @@ std::optional<LRESULT> Win32EditPeer::Handled(UINT message, WPARAM wParam, LPARA
     case WM_PASTE:
       Paste();
       return 0;
+    case WM_CONTEXTMENU:
+      if (lParam == -1) {
+        OpenContextMenu(std::nullopt);
+      } else {
+        OpenContextMenu(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      }
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (const std::optional<LRESULT> taken = Win32Focusable::Handled(message, wParam, lParam)) {
+        return taken;
+      }
+      if (OpensContextMenu(wParam)) {
+        OpenContextMenu(std::nullopt);
+        return 0;
+      }
+      return std::nullopt;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      // The system would open the menu a second time as these keys come up.
+      if (OpensContextMenu(wParam)) return 0;
+      return std::nullopt;
     default:
       return Win32Focusable::Handled(message, wParam, lParam);
   }
+}
+
+void Win32EditPeer::OpenContextMenu(std::optional<POINT> at) {
+  if (GetFocus() != Window()) {
+    clicking = at.has_value();
+    ::SetFocus(Window());
+    clicking = false;
+  }
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(Window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  const bool selection = start != end;
+  const auto length = static_cast<DWORD>(GetWindowTextLengthW(Window()));
+  const auto state = [](bool enabled) { return MF_STRING | (enabled ? 0U : MF_GRAYED); };
+  HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, state(SendMessageW(Window(), EM_CANUNDO, 0, 0) != 0), kUndo, L"&Undo");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, state(selection), kCut, L"Cu&t");
+  AppendMenuW(menu, state(selection), kCopy, L"&Copy");
+  AppendMenuW(menu, state(IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE), kPaste, L"&Paste");
+  AppendMenuW(menu, state(selection), kDelete, L"&Delete");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, state(length > 0 && (start != 0 || end != length)), kSelectAll, L"Select &All");
+  if (!menuItems_.empty()) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  for (std::size_t item = 0; item < menuItems_.size(); ++item) {
+    AppendMenuW(menu, MF_STRING, kFirstAddedItem + item, Utf16(menuItems_[item]).c_str());
+  }
+  POINT point{};
+  if (at) {
+    point = *at;
+  } else {
+    const LRESULT caret = SendMessageW(Window(), EM_POSFROMCHAR, end, 0);
+    point = {GET_X_LPARAM(caret), GET_Y_LPARAM(caret)};
+    RECT area{};
+    GetClientRect(Window(), &area);
+    point.y = area.bottom;
+    ClientToScreen(Window(), &point);
+  }
+  // Returns once the menu has gone, with the command chosen, or 0.
+  const auto chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                                                       point.x, point.y, 0, Window(), nullptr));
+  DestroyMenu(menu);
+  switch (chosen) {
+    case 0:
+      return;
+    case kUndo:
+      SendMessageW(Window(), WM_UNDO, 0, 0);
+      return;
+    case kCut:
+      SendMessageW(Window(), WM_CUT, 0, 0);
+      return;
+    case kCopy:
+      SendMessageW(Window(), WM_COPY, 0, 0);
+      return;
+    case kPaste:
+      SendMessageW(Window(), WM_PASTE, 0, 0);
+      return;
+    case kDelete:
+      SendMessageW(Window(), WM_CLEAR, 0, 0);
+      return;
+    case kSelectAll:
+      SelectAll();
+      return;
+    default:
+      events_.MenuItemChosen(static_cast<int>(chosen - kFirstAddedItem));
+      return;
+  }
+}
+
+// No limit of its own: a number of a million digits fits.
+Win32MemoPeer::Win32MemoPeer(ScrollingClient& client, widgetset::FocusableEvents& events)
+    : Win32Focusable({L"EDIT", ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+                      WS_EX_CLIENTEDGE},
+                     client, events) {
+  SendMessageW(Window(), EM_SETLIMITTEXT, 0, 0);
+}
+
+void Win32MemoPeer::SetText(const std::string& text) {
+  SetNativeText(text);
+  SendMessageW(Window(), EM_SETSEL, 0, 0);
+  SendMessageW(Window(), EM_SCROLLCARET, 0, 0);
+}
+
+std::optional<LRESULT> Win32MemoPeer::Handled(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN && wParam == 'A' && GetKeyState(VK_CONTROL) < 0 &&
+      GetKeyState(VK_MENU) >= 0) {
+    SendMessageW(Window(), EM_SETSEL, 0, -1);
+    // Its character (Ctrl+A's 0x01), already queued, goes too: no beep.
+    MSG character{};
+    PeekMessageW(&character, Window(), WM_CHAR, WM_CHAR, PM_REMOVE);
+    return 0;
+  }
+  return Win32Focusable::Handled(message, wParam, lParam);
+}
+
+Win32ProgressBarPeer::Win32ProgressBarPeer(ScrollingClient& client)
+    : Win32Control({PROGRESS_CLASSW, 0, 0}, client) {
+  SendMessageW(Window(), PBM_SETRANGE32, 0, 100);
+}
+
+void Win32ProgressBarPeer::SetPercent(int percent) {
+  SendMessageW(Window(), PBM_SETPOS, static_cast<WPARAM>(percent), 0);
 }
 
 void Win32EditPeer::Paste() {
@@ -303,6 +457,8 @@ void Win32FormPeer::Show() {
   if (GetActiveWindow() != hwnd_) SetForegroundWindow(hwnd_);
 }
 
+void Win32FormPeer::Hide() { ShowWindow(hwnd_, SW_HIDE); }
+
 bool Win32FormPeer::Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
 
 void Win32FormPeer::ActivateWindow() {
@@ -331,6 +487,26 @@ std::unique_ptr<widgetset::ButtonPeer> Win32FormPeer::CreateButton(
   return std::make_unique<Win32ButtonPeer>(*client_, events);
 }
 
+std::unique_ptr<widgetset::MemoPeer> Win32FormPeer::CreateMemo(widgetset::FocusableEvents& events) {
+  return std::make_unique<Win32MemoPeer>(*client_, events);
+}
+
+std::unique_ptr<widgetset::ProgressBarPeer> Win32FormPeer::CreateProgressBar() {
+  return std::make_unique<Win32ProgressBarPeer>(*client_);
+}
+
+void Win32FormPeer::SetSystemMenuItems(const std::vector<std::string>& captions) {
+  GetSystemMenu(hwnd_, TRUE);  // the system's own menu again, without earlier items
+  HMENU menu = GetSystemMenu(hwnd_, FALSE);
+  systemMenuItems_ = captions.size();
+  if (captions.empty()) return;
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  for (std::size_t item = 0; item < captions.size(); ++item) {
+    AppendMenuW(menu, MF_STRING, kFirstSystemItem + kSystemItemStep * item,
+                Utf16(captions[item]).c_str());
+  }
+}
+
 LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
@@ -350,6 +526,16 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the client area covers the whole window
+    case WM_SYSCOMMAND: {
+      const UINT command = static_cast<UINT>(wParam) & 0xFFF0;
+      if (command >= kFirstSystemItem &&
+          command < kFirstSystemItem + kSystemItemStep * systemMenuItems_) {
+        events_.SystemMenuItemChosen(
+            static_cast<int>((command - kFirstSystemItem) / kSystemItemStep));
+        return 0;
+      }
+      break;
+    }
     default:
       break;
   }

@@ -1,6 +1,7 @@
-// The Win32 widgetset's native controls and windows: a STATIC, an EDIT or a BUTTON on a form's
-// scrolled client area, which reflects their WM_COMMAND and WM_CTLCOLOR* back to them
-// (ReflectedMessage.h). Used inside the Win32 widgetset only.
+// The Win32 widgetset's native controls and windows: a STATIC, an EDIT, a BUTTON, a multi-line
+// read-only EDIT or a progress bar (PROGRESS_CLASS) on a form's scrolled client area, which
+// reflects their WM_COMMAND and WM_CTLCOLOR* back to them (ReflectedMessage.h). Used inside the
+// Win32 widgetset only.
 //
 // A form reports WindowActivated on every WM_ACTIVATE that activates it, and the form library
 // gives the focus back to its active control: Windows itself would leave the focus on the window.
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formlib/Widgetset.h"
 #include "formlib/win32/AccessibleName.h"
@@ -90,6 +92,7 @@ class Win32LabelPeer final : public Win32Control, public widgetset::LabelPeer {
 
   void SetText(const std::string& text) override { SetNativeText(text); }
   void SendToBack() override;
+  void SetWordWrap(bool wrap) override;
 };
 
 class Win32EditPeer final : public Win32Focusable, public widgetset::EditPeer {
@@ -100,14 +103,40 @@ class Win32EditPeer final : public Win32Focusable, public widgetset::EditPeer {
   void SetText(const std::string& text) override { SetNativeText(text); }
   void SelectAll() override;
   void MoveCaret(int characters, bool extendSelection) override;
+  void SetMenuItems(const std::vector<std::string>& captions) override { menuItems_ = captions; }
 
  private:
-  // EN_CHANGE, reflected; WM_PASTE.
+  // EN_CHANGE, reflected; WM_PASTE; the context menu by WM_CONTEXTMENU, the Menu key and
+  // Shift+F10.
   std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Inserts what the form library makes of the clipboard's text.
   void Paste();
+  // The EDIT's own items, built as it builds them (its menu cannot be added to), then the form
+  // library's after a separator; at the point on the screen, or below the caret for the keys.
+  void OpenContextMenu(std::optional<POINT> at);
 
   widgetset::EditEvents& events_;
+  std::vector<std::string> menuItems_;
+};
+
+// A multi-line read-only EDIT, wrapped at its width, with its vertical scroll bar.
+class Win32MemoPeer final : public Win32Focusable, public widgetset::MemoPeer {
+ public:
+  Win32MemoPeer(ScrollingClient& client, widgetset::FocusableEvents& events);
+
+  std::string Text() const override { return NativeText(); }
+  void SetText(const std::string& text) override;
+
+ private:
+  // Ctrl+A selects the whole text, as Vista's EDIT does.
+  std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class Win32ProgressBarPeer final : public Win32Control, public widgetset::ProgressBarPeer {
+ public:
+  explicit Win32ProgressBarPeer(ScrollingClient& client);
+
+  void SetPercent(int percent) override;
 };
 
 class Win32ButtonPeer final : public Win32Focusable, public widgetset::ButtonPeer {
@@ -144,6 +173,7 @@ class Win32FormPeer final : public widgetset::FormPeer {
   TPoint ScrollPosition() const override;
   void SetScrollPosition(const TPoint& position) override;
   void Show() override;
+  void Hide() override;
   bool Visible() const override;
   void ActivateWindow() override;
   bool Enabled() const override;
@@ -151,6 +181,9 @@ class Win32FormPeer final : public widgetset::FormPeer {
   std::unique_ptr<widgetset::LabelPeer> CreateLabel() override;
   std::unique_ptr<widgetset::EditPeer> CreateEdit(widgetset::EditEvents& events) override;
   std::unique_ptr<widgetset::ButtonPeer> CreateButton(widgetset::ButtonEvents& events) override;
+  std::unique_ptr<widgetset::MemoPeer> CreateMemo(widgetset::FocusableEvents& events) override;
+  std::unique_ptr<widgetset::ProgressBarPeer> CreateProgressBar() override;
+  void SetSystemMenuItems(const std::vector<std::string>& captions) override;
 
  private:
   template <class Owner>
@@ -160,4 +193,5 @@ class Win32FormPeer final : public widgetset::FormPeer {
   widgetset::FormEvents& events_;
   HWND hwnd_ = nullptr;
   std::unique_ptr<ScrollingClient> client_;
+  std::size_t systemMenuItems_ = 0;
 };

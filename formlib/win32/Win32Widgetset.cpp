@@ -3,13 +3,17 @@
 // message loop, the screen's density, the program icon and the message box.
 // What it does and what it cannot: Win32Capabilities.h.
 #include <windows.h>
+// The progress bar's class, declared on <windows.h>.
+#include <commctrl.h>
 
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "formlib/Widgetset.h"
+#include "formlib/win32/PostedCalls.h"
 #include "formlib/win32/TaskbarWindow.h"
 #include "formlib/win32/Win32Capabilities.h"
 #include "formlib/win32/Win32Graphics.h"
@@ -39,14 +43,19 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
   Win32Widgetset(widgetset::ApplicationEvents& events, widgetset::StartupFailure onStartupFailure)
       : pixelsPerInch_(ScreenPixelsPerInch()) {
     try {
+      // The progress bar's window class.
+      const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
+      InitCommonControlsEx(&controls);
       taskbar_ = std::make_unique<TaskbarWindow>([&events] { events.SettingsChanged(); },
                                                  [&events] { events.EndRequested(); });
+      posted_ = std::make_unique<PostedCalls>();
     } catch (const std::exception& failure) {
       onStartupFailure(failure.what());
     }
   }
 
   ~Win32Widgetset() override {
+    posted_.reset();
     taskbar_.reset();
     for (HICON icon : {bigIcon_, smallIcon_}) {
       if (icon != nullptr) DestroyIcon(icon);
@@ -97,6 +106,21 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
   }
   void ReleaseMouseCapture() override { ReleaseCapture(); }
 
+  void SetClipboardText(const std::string& text) override {
+    const std::wstring wide = Utf16(text);
+    if (!OpenClipboard(taskbar_->Handle())) return;
+    EmptyClipboard();
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+      std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+      GlobalUnlock(memory);
+      // The clipboard owns the memory from now on; it stays ours when the clipboard refuses it.
+      if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+    }
+    CloseClipboard();
+  }
+  void Post(std::function<void()> call) override { posted_->Post(std::move(call)); }
+
   // MessageBoxW runs its own loop, and ends it early when the quit request arrives under it.
   void ShowMessageBox(const std::string& text, const std::string& caption,
                       widgetset::MessageBoxIcon icon, widgetset::FormPeer* /*owner*/,
@@ -111,6 +135,7 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
  private:
   int pixelsPerInch_;
   std::unique_ptr<TaskbarWindow> taskbar_;
+  std::unique_ptr<PostedCalls> posted_;
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
   bool hasMainForm_ = false;

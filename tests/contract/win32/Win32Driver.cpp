@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
+#include "ExactCountForm.h"
 #include "formlib/Application.h"
 #include "formlib/win32/Win32Capabilities.h"
 #include "formlib/win32/Win32Peers.h"
@@ -20,23 +22,37 @@ constexpr UINT kSettleMilliseconds = 200;
 constexpr int kLoopRanOn = 99;
 constexpr DWORD kPatienceMilliseconds = 5000;
 
-HWND FormWindow() { return static_cast<Win32FormPeer&>(Form1->Peer()).Handle(); }
+HWND WindowOfForm(const TForm& form) { return static_cast<Win32FormPeer&>(form.Peer()).Handle(); }
+HWND FormWindow() { return WindowOfForm(*Form1); }
 
+// The control's window, among those of every form of the program.
 HWND WindowOf(const std::string& name) {
   struct Search {
     const widgetset::ControlPeer* peer;
     HWND found;
   } search{&ControlNamed(name).Peer(), nullptr};
-  EnumChildWindows(
-      FormWindow(),
-      [](HWND child, LPARAM data) -> BOOL {
-        auto& wanted = *reinterpret_cast<Search*>(data);
-        if (Win32Control::Of(child) != wanted.peer) return TRUE;
-        wanted.found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  for (const TForm* form : TForm::Existing()) {
+    EnumChildWindows(
+        WindowOfForm(*form),
+        [](HWND child, LPARAM data) -> BOOL {
+          auto& wanted = *reinterpret_cast<Search*>(data);
+          if (Win32Control::Of(child) != wanted.peer) return TRUE;
+          wanted.found = child;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (search.found != nullptr) break;
+  }
   return search.found;
+}
+
+// The form whose window holds the control's.
+const TForm& FormOf(HWND control) {
+  const HWND root = GetAncestor(control, GA_ROOT);
+  for (const TForm* form : TForm::Existing()) {
+    if (WindowOfForm(*form) == root) return *form;
+  }
+  return *Form1;
 }
 
 std::string WindowText(HWND window) {
@@ -156,6 +172,71 @@ void CALLBACK DoLoopAction(HWND, UINT, UINT_PTR timer, DWORD) {
 void CALLBACK EndLoop(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   PostQuitMessage(kLoopRanOn);
+}
+
+// A popup menu while it tracks the mouse and the keys in its own loop: what to do with it there.
+struct MenuVisit {
+  std::vector<std::string> items;  // its captions, separators left out
+  std::string choose;              // the caption to click; empty: read it and close it with Esc
+  bool visited = false;
+};
+MenuVisit* menuVisit = nullptr;
+
+// The visible popup menu of this thread, when one is open.
+HWND OpenMenuWindow() {
+  HWND menu = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) -> BOOL {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (std::wstring(name) != L"#32768" || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&menu));
+  return menu;
+}
+
+// From inside the menu's loop: reads the items, then goes up from the end to the one to choose
+// and presses Enter (Up from no item, or from the first, goes to the last), or presses Esc.
+void VisitMenu(HWND window) {
+  if (menuVisit == nullptr || menuVisit->visited || window == nullptr) return;
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+  menuVisit->visited = true;
+  std::size_t chosen = 0;
+  bool found = false;
+  for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+    wchar_t caption[128] = {};
+    if (GetMenuStringW(menu, static_cast<UINT>(item), caption, 128, MF_BYPOSITION) == 0) continue;
+    std::wstring text(caption);
+    text = text.substr(0, text.find(L'\t'));
+    std::erase(text, L'&');
+    menuVisit->items.push_back(Utf8(text));
+    if (menuVisit->items.back() == menuVisit->choose) {
+      chosen = menuVisit->items.size() - 1;
+      found = true;
+    }
+  }
+  const auto key = [window](WPARAM virtualKey) {
+    PostMessageW(window, WM_KEYDOWN, virtualKey, 1);
+    PostMessageW(window, WM_KEYUP, virtualKey, 1 | (1 << 30) | (1U << 31));
+  };
+  if (!found) {
+    key(VK_ESCAPE);
+    return;
+  }
+  for (std::size_t step = chosen; step < menuVisit->items.size(); ++step) key(VK_UP);
+  key(VK_RETURN);
+}
+
+// The menu's loop tells its owner once it waits for the user: WM_ENTERIDLE, with the menu's window.
+LRESULT CALLBACK WatchForMenu(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && call->message == WM_ENTERIDLE && call->wParam == MSGF_MENU) {
+    VisitMenu(call->lParam != 0 ? reinterpret_cast<HWND>(call->lParam) : OpenMenuWindow());
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // Runs the queue until the condition holds or the patience runs out.
@@ -301,8 +382,8 @@ class Win32Driver final : public Driver {
   std::string Focused() const override {
     const HWND focus = GetFocus();
     if (focus == nullptr) return "nothing";
-    for (const char* name : {"Edit1", "Button1", "Edit2", "Button2", "Edit3"}) {
-      if (WindowOf(name) == focus) return name;
+    for (const auto& [name, control] : ProgramControls()) {
+      if (WindowOf(std::string(name)) == focus) return std::string(name);
     }
     return "elsewhere";
   }
@@ -335,7 +416,7 @@ class Win32Driver final : public Driver {
     RECT rect{};
     GetWindowRect(window, &rect);
     MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-    const TPoint scrolled = ScrollPosition();
+    const TPoint scrolled = FormOf(window).Peer().ScrollPosition();
     return {rect.left + scrolled.X, rect.top + scrolled.Y, rect.right - rect.left,
             rect.bottom - rect.top};
   }
@@ -344,26 +425,105 @@ class Win32Driver final : public Driver {
   TPoint ScrollPosition() const override { return Form1->Peer().ScrollPosition(); }
   bool FormEnabled() const override { return IsWindowEnabled(FormWindow()) != FALSE; }
 
-  // The exact count's window is not drawn on Windows yet (Win32Capabilities.h).
-  void OpenContextMenu(const std::string& /*edit*/, MenuWay /*way*/) override {
-    ADD_FAILURE() << Unreachable(Reach::ContextMenu);
+  // A popup menu runs its own loop until it closes, so the menu that the case opens is opened
+  // anew by the same input each time the case looks at it or chooses from it.
+  void OpenContextMenu(const std::string& edit, MenuWay way) override {
+    menuOpener_ = [this, edit, way] {
+      switch (way) {
+        case MenuWay::RightClick: {
+          const HWND window = WindowOf(edit);
+          RECT area{};
+          GetClientRect(window, &area);
+          POINT at{area.right / 2, area.bottom / 2};
+          POINT onScreen = at;
+          ClientToScreen(window, &onScreen);
+          SetCursorPos(onScreen.x, onScreen.y);
+          PostMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+          RunQueued();
+          PostMessageW(window, WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+          RunQueued();
+          return;
+        }
+        case MenuWay::MenuKey:
+          Press(Key::Menu, {});
+          return;
+        case MenuWay::ShiftF10:
+          Press(Key::F10, kShift);
+          return;
+      }
+    };
   }
-  std::vector<std::string> MenuItems() const override { return {}; }
-  void ChooseMenuItem(const std::string& /*caption*/) override {
-    ADD_FAILURE() << Unreachable(Reach::ContextMenu);
+
+  std::vector<std::string> MenuItems() const override {
+    if (!menuOpener_) return {};
+    return Visit(menuOpener_, "").items;
   }
-  void ChooseSystemMenuItem(const std::string& /*caption*/) override {
-    ADD_FAILURE() << Unreachable(Reach::SystemMenu);
+
+  void ChooseMenuItem(const std::string& caption) override {
+    ASSERT_TRUE(menuOpener_) << "no menu is open";
+    const std::function<void()> open = std::move(menuOpener_);
+    menuOpener_ = nullptr;
+    const MenuVisit visit = Visit(open, caption);
+    ASSERT_TRUE(visit.visited) << "no menu opened";
+    ExpectTheExactCountWindowActive();
   }
-  void RunUntil(const std::function<bool()>& /*done*/) override {
-    ADD_FAILURE() << Unreachable(Reach::SecondForms);
+
+  // As Alt+Space opens it: the window's keyboard menu command.
+  void ChooseSystemMenuItem(const std::string& caption) override {
+    const MenuVisit visit = Visit(
+        [] {
+          PostMessageW(FormWindow(), WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE);
+          RunQueued();
+        },
+        caption);
+    ASSERT_TRUE(visit.visited) << "no system menu opened";
+    ExpectTheExactCountWindowActive();
   }
+
+  // Each report of the program's threads is a message that wakes the loop.
+  void RunUntil(const std::function<bool()>& done) override {
+    RunQueued();
+    while (!done()) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+      RunQueued();
+    }
+  }
+
   std::string ClipboardText() const override {
-    ADD_FAILURE() << Unreachable(Reach::SecondForms);
-    return {};
+    std::wstring text;
+    if (!OpenClipboard(FormWindow())) return "";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+        text = characters;
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+    return Utf8(text);
   }
 
  private:
+  // Opens the menu by open, and clicks the item of that caption from inside its loop, or closes it
+  // when there is none.
+  static MenuVisit Visit(const std::function<void()>& open, const std::string& choose) {
+    MenuVisit visit{{}, choose, false};
+    menuVisit = &visit;
+    const HHOOK watch =
+        SetWindowsHookExW(WH_CALLWNDPROC, WatchForMenu, nullptr, GetCurrentThreadId());
+    open();
+    UnhookWindowsHookEx(watch);
+    menuVisit = nullptr;
+    RunQueued();
+    return visit;
+  }
+
+  static void ExpectTheExactCountWindowActive() {
+    if (ExactCountForm == nullptr || !ExactCountForm->Visible()) return;
+    EXPECT_TRUE(Eventually([] { return GetActiveWindow() == WindowOfForm(*ExactCountForm); }))
+        << "the exact count's window never became active";
+  }
+
+  std::function<void()> menuOpener_;
   std::unique_ptr<TApplication> application_;
 };
 
