@@ -394,19 +394,43 @@ INSTANTIATE_TEST_SUITE_P(ExactCountForm, ExactScreenDensity, testing::Values(96,
                            return "At" + std::to_string(row.param);
                          });
 
-// Esci ends the program while a count runs, with exit code 0, and the count's thread ends with it.
-TEST_F(ExactCount, EsciWhileItCountsEndsTheProgram) {
+struct EndRow {
+  std::string name;
+  std::function<void(Driver&)> end;
+  std::optional<Reach> needs;
+};
+
+void PrintTo(const EndRow& row, std::ostream* out) { *out << row.name; }
+
+class EndWhileCounting : public ExactCount, public testing::WithParamInterface<EndRow> {};
+
+// The main window ends the program while a count runs, with exit code 0, and the count's thread
+// ends with it.
+TEST_P(EndWhileCounting, EndsTheProgramWithExitCodeZero) {
+  if (const auto needs = GetParam().needs) {
+    if (const char* why = user().Unreachable(*needs)) GTEST_SKIP() << why;
+  }
   CountInWindow(kLongN, kLongM);
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(ExactCountForm->Counting());
 
-  const std::optional<int> exitCode = user().ExitCodeAfter([&] {
-    user().Click("Button2", {10, 10});
-  });
+  const std::optional<int> exitCode = user().ExitCodeAfter([&] { GetParam().end(user()); });
 
   ASSERT_TRUE(exitCode) << "the program runs on";
   EXPECT_EQ(*exitCode, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ExactCountForm, EndWhileCounting,
+    testing::Values(
+        EndRow{"Esci",
+               [](Driver& user) {
+                 user.Click("Button2", {10, 10});
+               },
+               std::nullopt},
+        EndRow{"MainWindowsCloseButton", [](Driver& user) { user.Close(); }, Reach::CloseButton},
+        EndRow{"SessionEnd", [](Driver& user) { user.EndSession(); }, Reach::SessionEnd}),
+    RowName{});
 
 }  // namespace
 }  // namespace contract
