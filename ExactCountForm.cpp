@@ -176,7 +176,8 @@ void TExactCountForm::Show(const WindowCount& count, const std::string& notice) 
   std::erase_if(stopped_, [](const auto& thread) { return thread->Finished(); });
   counting_ = StartExactCount(this, request_,
                               {[this](double done) { ShowProgress(done); },
-                               [this](const std::string& digits) { ShowDigits(digits); }});
+                               [this](const std::string& digits) { ShowDigits(digits); },
+                               [this](bool outOfMemory) { ShowFailure(outOfMemory); }});
 }
 
 void TExactCountForm::ShowProgress(double done) {
@@ -195,6 +196,14 @@ void TExactCountForm::ShowDigits(const std::string& digits) {
   ShowStatus(notice_ + exact::ReadyText(digits_.size(), symbols));
   ShowLongCountControls(false);
   CopyButton->SetEnabled(true);
+}
+
+void TExactCountForm::ShowFailure(bool outOfMemory) {
+  counting_.reset();
+  ShowLongCountControls(false);
+  ShowStatus(outOfMemory ? exact::OutOfMemoryText() : "");
+  // Opened again, the window tries again.
+  shownCount_.reset();
 }
 
 bool TExactCountForm::StopCounting() {

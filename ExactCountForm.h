@@ -68,6 +68,8 @@ class TExactCountForm : public TForm {
   void Show(const WindowCount& count, const std::string& notice);
   void ShowProgress(double done);
   void ShowDigits(const std::string& digits);
+  // The count failed; its error reaches the error box after this.
+  void ShowFailure(bool outOfMemory);
   // Stops the count that runs, its thread left to end by itself; false when none ran.
   bool StopCounting();
   // The progress bar and Ferma, shown while a long count runs; the focus leaves Ferma first.
