@@ -1,6 +1,7 @@
-// The Win32 widgetset's native controls and windows: a STATIC, an EDIT or a BUTTON on a form's
-// scrolled client area, which reflects their WM_COMMAND and WM_CTLCOLOR* back to them
-// (ReflectedMessage.h). Used inside the Win32 widgetset only.
+// The Win32 widgetset's native controls and windows: a STATIC, an EDIT, a BUTTON, a multi-line
+// read-only EDIT or a progress bar on a form's scrolled client area, which reflects their
+// WM_COMMAND and WM_CTLCOLOR* back to them (ReflectedMessage.h). Used inside the Win32 widgetset
+// only.
 //
 // A form reports WindowActivated on every WM_ACTIVATE that activates it, and the form library
 // gives the focus back to its active control: Windows itself would leave the focus on the window.
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formlib/Widgetset.h"
 #include "formlib/win32/AccessibleName.h"
@@ -48,7 +50,8 @@ class Win32Control : public virtual widgetset::ControlPeer {
   std::string NativeText() const;
   void SetNativeText(const std::string& text);
   LRESULT Native(UINT message, WPARAM wParam, LPARAM lParam);
-  // A message of the kind's own, with what it returns; nothing to leave it to the native control.
+  // A message of the kind's own, with what it returns, before any other handling; nothing to
+  // leave it to the handling that every kind shares and to the native control.
   virtual std::optional<LRESULT> Handled(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {
     return std::nullopt;
   }
@@ -90,6 +93,7 @@ class Win32LabelPeer final : public Win32Control, public widgetset::LabelPeer {
 
   void SetText(const std::string& text) override { SetNativeText(text); }
   void SendToBack() override;
+  void SetWordWrap(bool wrap) override;
 };
 
 class Win32EditPeer final : public Win32Focusable, public widgetset::EditPeer {
@@ -100,14 +104,41 @@ class Win32EditPeer final : public Win32Focusable, public widgetset::EditPeer {
   void SetText(const std::string& text) override { SetNativeText(text); }
   void SelectAll() override;
   void MoveCaret(int characters, bool extendSelection) override;
+  void SetMenuItems(const std::vector<std::string>& captions) override;
 
  private:
-  // EN_CHANGE, reflected; WM_PASTE.
+  // EN_CHANGE, reflected; WM_PASTE; WM_CONTEXTMENU.
   std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Inserts what the form library makes of the clipboard's text.
   void Paste();
+  // The field's context menu at that point of the screen, or beneath the field's middle for the
+  // keyboard's (-1, -1).
+  void ShowMenu(LPARAM at);
 
   widgetset::EditEvents& events_;
+  std::vector<std::wstring> menuItems_;
+};
+
+// The text of many lines: a read-only EDIT that wraps at its width and scrolls by its vertical
+// bar, the wheel and the keys.
+class Win32MemoPeer final : public Win32Focusable, public widgetset::MemoPeer {
+ public:
+  Win32MemoPeer(ScrollingClient& client, widgetset::FocusableEvents& events);
+
+  std::string Text() const override { return NativeText(); }
+  void SetText(const std::string& text) override;
+
+ private:
+  // The wheel and Ctrl+A, its own.
+  std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class Win32ProgressBarPeer final : public Win32Control, public widgetset::ProgressBarPeer {
+ public:
+  explicit Win32ProgressBarPeer(ScrollingClient& client);
+
+  void SetPercent(int percent) override;
+  void SetColors(widgetset::Rgb background, widgetset::Rgb text) override;
 };
 
 class Win32ButtonPeer final : public Win32Focusable, public widgetset::ButtonPeer {
@@ -144,6 +175,7 @@ class Win32FormPeer final : public widgetset::FormPeer {
   TPoint ScrollPosition() const override;
   void SetScrollPosition(const TPoint& position) override;
   void Show() override;
+  void Hide() override;
   bool Visible() const override;
   void ActivateWindow() override;
   bool Enabled() const override;
@@ -151,6 +183,9 @@ class Win32FormPeer final : public widgetset::FormPeer {
   std::unique_ptr<widgetset::LabelPeer> CreateLabel() override;
   std::unique_ptr<widgetset::EditPeer> CreateEdit(widgetset::EditEvents& events) override;
   std::unique_ptr<widgetset::ButtonPeer> CreateButton(widgetset::ButtonEvents& events) override;
+  std::unique_ptr<widgetset::MemoPeer> CreateMemo(widgetset::FocusableEvents& events) override;
+  std::unique_ptr<widgetset::ProgressBarPeer> CreateProgressBar() override;
+  void SetSystemMenuItems(const std::vector<std::string>& captions) override;
 
  private:
   template <class Owner>
@@ -160,4 +195,6 @@ class Win32FormPeer final : public widgetset::FormPeer {
   widgetset::FormEvents& events_;
   HWND hwnd_ = nullptr;
   std::unique_ptr<ScrollingClient> client_;
+  // How many items of the form library's the system menu holds.
+  int systemMenuItems_ = 0;
 };
