@@ -5,7 +5,10 @@
 //                                 scrolled), visible, focused
 //   window-probe names CAPTION    one line per edit field: its rectangle in the client area and
 //                                 the name that a screen reader reads, asked as readers ask
+//   window-probe accessible CAPTION  one line per control: its class, and the name and the value
+//                                 that a screen reader reads
 //   window-probe box              the message box's caption, its texts and whether it shows an icon
+//   window-probe menu             "menu" while a popup menu (a context menu, the system menu) shows
 //   window-probe clipboard DIGITS that many digits, on one line, put on the clipboard
 //   window-probe paste CAPTION DIGITS  those digits pasted into the window's focused control, as
 //                                 the paste keys paste; prints the seconds it took
@@ -112,23 +115,38 @@ BOOL CALLBACK PrintBoxPart(HWND part, LPARAM /*unused*/) {
 constexpr IID kAccessible = {
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
-std::wstring AccessibleNameOf(HWND control) {
+// The control's accessible name and value, each "(none)" when it has none.
+struct AccessibleTexts {
+  std::wstring name;
+  std::wstring value;
+};
+
+AccessibleTexts AccessibleTextsOf(HWND control) {
   IAccessible* object = nullptr;
   if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), kAccessible,
                                         reinterpret_cast<void**>(&object)))) {
-    return L"(no accessible object)";
+    return {L"(no accessible object)", L"(none)"};
   }
   VARIANT self{};
   self.vt = VT_I4;
   self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  std::wstring result = L"(no name)";
-  if (object->get_accName(self, &name) == S_OK && name != nullptr) {
-    result = name;
-    SysFreeString(name);
-  }
+  const auto read = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, BSTR*)) {
+    BSTR text = nullptr;
+    std::wstring result = L"(none)";
+    if ((object->*getter)(self, &text) == S_OK && text != nullptr) {
+      result = text;
+      SysFreeString(text);
+    }
+    return result;
+  };
+  AccessibleTexts texts{read(&IAccessible::get_accName), read(&IAccessible::get_accValue)};
   object->Release();
-  return result;
+  return texts;
+}
+
+std::wstring AccessibleNameOf(HWND control) {
+  const std::wstring name = AccessibleTextsOf(control).name;
+  return name == L"(none)" ? L"(no name)" : name;
 }
 
 BOOL CALLBACK PrintName(HWND control, LPARAM client) {
@@ -142,6 +160,22 @@ BOOL CALLBACK PrintName(HWND control, LPARAM client) {
   Print(std::to_string(bounds.left) + " " + std::to_string(bounds.top) + "\t" +
         Utf8(AccessibleNameOf(control)) + "\n");
   return TRUE;
+}
+
+BOOL CALLBACK PrintAccessible(HWND control, LPARAM client) {
+  if (GetParent(control) != reinterpret_cast<HWND>(client)) return TRUE;
+  const AccessibleTexts texts = AccessibleTextsOf(control);
+  Print(Utf8(ClassOf(control)) + "\t" + Utf8(texts.name) + "\t" + Utf8(texts.value) + "\n");
+  return TRUE;
+}
+
+int ProbeAccessible(const std::wstring& caption) {
+  HWND window = FindWindowW(nullptr, caption.c_str());
+  if (window == nullptr) return 1;
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  EnumChildWindows(window, PrintAccessible, reinterpret_cast<LPARAM>(GetWindow(window, GW_CHILD)));
+  CoUninitialize();
+  return 0;
 }
 
 int ProbeNames(const std::wstring& caption) {
@@ -202,6 +236,16 @@ int PasteIntoPlainField(int digits) {
   return result;
 }
 
+int ProbeMenu() {
+  HWND menu = nullptr;
+  do {
+    menu = FindWindowExW(nullptr, menu, L"#32768", nullptr);
+  } while (menu != nullptr && !IsWindowVisible(menu));
+  if (menu == nullptr) return 1;
+  Print("menu\n");
+  return 0;
+}
+
 int ProbeBox() {
   // The box on the screen, not a dialog window that wine keeps hidden.
   HWND box = nullptr;
@@ -221,13 +265,15 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring what = argc > 1 ? argv[1] : L"";
   if (what == L"window" && argc > 2) return ProbeWindow(argv[2]);
   if (what == L"names" && argc > 2) return ProbeNames(argv[2]);
+  if (what == L"accessible" && argc > 2) return ProbeAccessible(argv[2]);
   if (what == L"box") return ProbeBox();
+  if (what == L"menu") return ProbeMenu();
   if (what == L"clipboard" && argc > 2) return PutOnClipboard(Digits(_wtoi(argv[2]))) ? 0 : 1;
   if (what == L"paste" && argc > 3) return PasteIntoWindow(argv[2], _wtoi(argv[3]));
   if (what == L"plainpaste" && argc > 2) return PasteIntoPlainField(_wtoi(argv[2]));
   std::fputs(
-      "usage: window-probe window CAPTION | names CAPTION | box | clipboard DIGITS |\n"
-      "       paste CAPTION DIGITS | plainpaste DIGITS\n",
+      "usage: window-probe window CAPTION | names CAPTION | accessible CAPTION | box | menu |\n"
+      "       clipboard DIGITS | paste CAPTION DIGITS | plainpaste DIGITS\n",
       stderr);
   return 2;
 }
