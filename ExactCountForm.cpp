@@ -130,15 +130,12 @@ TExactCountForm::TExactCountForm() {
 TExactCountForm::~TExactCountForm() = default;
 
 void TExactCountForm::Open(const std::optional<WindowCount>& last) {
-  if (last != shownCount_) {
-    if (last) {
-      Show(*last, "");
-    } else {
-      ShowStatus(exact::NoCountYetText());
-    }
+  if (!last) {
+    ShowStatus(exact::NoCountYetText());
+  } else if (last != shownCount_) {
+    Show(*last, "");
   }
   TForm::Show();
-  DigitsMemo->SetFocus(widgetset::FocusReason::Keyboard);
 }
 
 void TExactCountForm::WindowCounted(const WindowCount& count) {

@@ -46,7 +46,7 @@ class TExactCountForm : public TForm {
   TButton* CloseButton = nullptr;  // "Chiudi", also Esc
 
   // Shows the window for the main window's last count (none before the first), counting it
-  // unless it shows that count already; the focus goes to the number.
+  // unless it shows that count already; opened, the window has the focus on the number.
   void Open(const std::optional<WindowCount>& last);
   // The main window counted again: an open window follows, stopping a count that runs.
   void WindowCounted(const WindowCount& count);

@@ -48,7 +48,16 @@ void TForm::SetFont(const TFont& font) { font_ = font; }
 
 bool TForm::Visible() const { return peer_->Visible(); }
 
-void TForm::Show() { peer_->Show(); }
+void TForm::Show() {
+  peer_->Show();
+  // The window system may give a window shown again the focus it last had, before or after it
+  // reports the activation.
+  if (std::exchange(focusFromStart_, false)) {
+    if (TWinControl* first = FirstInTabCycle()) {
+      first->SetFocus(widgetset::FocusReason::Keyboard);
+    }
+  }
+}
 
 void TForm::Close() {
   if (!Closing()) {
@@ -68,6 +77,11 @@ bool TForm::Closing() {
   if (OnClose) {
     OnClose(this);
   }
+  // Shown again, the form starts from the first control of its tab cycle.
+  if (TWinControl* active = std::exchange(activeControl_, nullptr)) {
+    active->ActiveChanged(false);
+  }
+  focusFromStart_ = true;
   return true;
 }
 

@@ -45,7 +45,8 @@ class TForm : public TObject, private widgetset::FormEvents, private TControlSit
   // can take it, unless a control of the window already holds it.
   void Show();
   // Closes the window as its close button does: the MainForm's ends the program; any other form
-  // runs OnClose, hides, and gives the activation back to the MainForm.
+  // runs OnClose, hides, and gives the activation back to the MainForm. Shown again, it gives the
+  // focus to the first control of its tab cycle.
   void Close();
   // A form beside the main one is closing: by Close or by the window's close button.
   TNotifyEvent OnClose;
@@ -123,6 +124,8 @@ class TForm : public TObject, private widgetset::FormEvents, private TControlSit
   TWinControl* activeControl_ = nullptr;
   std::optional<FocusRequest> focusRequest_;
   std::vector<TMenuItem> systemMenuItems_;
+  // Closed: shown again, the focus goes to the first control of the tab cycle.
+  bool focusFromStart_ = false;
   // Declared first so that the window goes after its controls.
   std::unique_ptr<widgetset::FormPeer> peer_;
   std::vector<std::unique_ptr<TControl>> controls_;

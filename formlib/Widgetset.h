@@ -111,7 +111,7 @@ class EditEvents : public virtual FocusableEvents {
   // its selection, as one change and one step of its undo history.
   virtual std::string PastedText(const std::string& offered) noexcept = 0;
   // The user chose the item of that index among those that EditPeer::SetMenuItems added to the
-  // field's context menu.
+  // field's context menu: reported once the menu has gone.
   virtual void MenuItemChosen(int index) noexcept = 0;
 
  protected:

@@ -21,6 +21,16 @@ const char* Driver::Unreachable(Reach what) const {
       return can.screenDensities
                  ? nullptr
                  : "the widgetset's screen has 96 pixels per inch (screenDensities)";
+    case Reach::SecondForms:
+      return can.secondForms ? nullptr
+                             : "the widgetset shows no form beside the main one (secondForms)";
+    case Reach::ContextMenu:
+      return can.contextMenus
+                 ? nullptr
+                 : "the widgetset adds nothing to a field's context menu (contextMenus)";
+    case Reach::SystemMenu:
+      return can.systemMenus ? nullptr
+                             : "the widgetset adds nothing to the system menu (systemMenus)";
   }
   return nullptr;
 }
