@@ -8,14 +8,13 @@
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"SuriettivePostedCalls";
 constexpr UINT kRunQueued = WM_APP;
 
 }  // namespace
 
 PostedCalls::PostedCalls() {
-  RegisterOwnedWindowClass<PostedCalls>(kClassName);
-  CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+  RegisterOwnedWindowClass<PostedCalls>(kPostedCallsClassName);
+  CreateWindowExW(0, kPostedCallsClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                   GetModuleHandleW(nullptr), this);
   if (hwnd_ == nullptr) throw std::runtime_error("cannot create the posted calls' window");
 }

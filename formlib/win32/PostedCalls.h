@@ -10,6 +10,9 @@
 #include <functional>
 #include <mutex>
 
+// The class of the window that runs them.
+inline constexpr wchar_t kPostedCallsClassName[] = L"SuriettivePostedCalls";
+
 class PostedCalls {
  public:
   // On the window's thread.
