@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "formlib/win32/Clipboard.h"
 #include "formlib/win32/EditMenu.h"
 #include "formlib/win32/KeyReport.h"
 #include "formlib/win32/OwnedWindow.h"
@@ -133,7 +134,8 @@ LRESULT Win32Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return SendMessageW(client_.Handle(), message, wParam, lParam);
     case WM_GETOBJECT:
       if (accessibleName_ != nullptr) {
-        if (const LRESULT answer = accessibleName_->Answer(wParam, lParam); answer != 0) {
+        if (const LRESULT answer = accessibleName_->Answer(wParam, lParam, AccessibleValue());
+            answer != 0) {
           return answer;
         }
       }
@@ -272,7 +274,7 @@ void Win32EditPeer::Paste() {
   SendMessageW(Window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
 }
 
-// Wrapped at its width, with its vertical bar only; no limit of its own to the text's length.
+// Its vertical bar only, the lines being ours; no limit of its own to the text's length.
 Win32MemoPeer::Win32MemoPeer(ScrollingClient& client, widgetset::FocusableEvents& events)
     : Win32Focusable({L"EDIT", ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
                       WS_EX_CLIENTEDGE},
@@ -280,10 +282,45 @@ Win32MemoPeer::Win32MemoPeer(ScrollingClient& client, widgetset::FocusableEvents
   SendMessageW(Window(), EM_SETLIMITTEXT, 0, 0);
 }
 
+std::string Win32MemoPeer::Text() const { return Utf8(text_); }
+
 void Win32MemoPeer::SetText(const std::string& text) {
-  SetNativeText(text);
+  text_ = Utf16(text);
+  Wrap();
+}
+
+void Win32MemoPeer::Wrap() {
+  RECT format{};
+  SendMessageW(Window(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  wrappedWidth_ = format.right - format.left;
+  HDC dc = GetDC(Window());
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Window(), WM_GETFONT, 0, 0)));
+  wrapped_ = WrappedText(dc, text_, wrappedWidth_);
+  SelectObject(dc, previous);
+  ReleaseDC(Window(), dc);
+  SetWindowTextW(Window(), wrapped_.Shown().c_str());
   SendMessageW(Window(), EM_SETSEL, 0, 0);
   SendMessageW(Window(), EM_SCROLLCARET, 0, 0);
+}
+
+void Win32MemoPeer::Copy() const {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(Window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  if (start == end) return;
+  const std::size_t from = wrapped_.TextOffset(start);
+  std::wstring copied;
+  for (const wchar_t character : text_.substr(from, wrapped_.TextOffset(end) - from)) {
+    if (character == L'\n' && (copied.empty() || copied.back() != L'\r')) copied += L'\r';
+    copied += character;
+  }
+  try {
+    PutOnClipboard(Window(), copied);
+  } catch (const std::exception&) {
+    MessageBeep(MB_ICONWARNING);  // as the EDIT's own copy, which says nothing more
+  }
 }
 
 std::optional<LRESULT> Win32MemoPeer::Handled(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -292,6 +329,17 @@ std::optional<LRESULT> Win32MemoPeer::Handled(UINT message, WPARAM wParam, LPARA
       return Native(message, wParam, lParam);  // the memo scrolls its own lines
     case Reflected(WM_COMMAND):
       return 0;
+    case WM_COPY:
+      Copy();
+      return 0;
+    case WM_SIZE:
+    case WM_SETFONT: {
+      const LRESULT result = Native(message, wParam, lParam);
+      RECT format{};
+      SendMessageW(Window(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+      if (message == WM_SETFONT || format.right - format.left != wrappedWidth_) Wrap();
+      return result;
+    }
     case WM_KEYDOWN:
       // Ctrl+A selects all, which the classic EDIT leaves to its program.
       if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {

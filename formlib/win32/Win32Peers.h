@@ -17,6 +17,7 @@
 #include "formlib/Widgetset.h"
 #include "formlib/win32/AccessibleName.h"
 #include "formlib/win32/ScrollingClient.h"
+#include "formlib/win32/WrappedText.h"
 
 // What every kind of control does on its native window, which it owns and subclasses.
 class Win32Control : public virtual widgetset::ControlPeer {
@@ -50,6 +51,8 @@ class Win32Control : public virtual widgetset::ControlPeer {
   std::string NativeText() const;
   void SetNativeText(const std::string& text);
   LRESULT Native(UINT message, WPARAM wParam, LPARAM lParam);
+  // What a screen reader reads as the control's value, where it differs from its window text.
+  virtual std::optional<std::wstring> AccessibleValue() const { return std::nullopt; }
   // A message of the kind's own, with what it returns, before any other handling; nothing to
   // leave it to the handling that every kind shares and to the native control.
   virtual std::optional<LRESULT> Handled(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {
@@ -119,18 +122,28 @@ class Win32EditPeer final : public Win32Focusable, public widgetset::EditPeer {
   std::vector<std::wstring> menuItems_;
 };
 
-// The text of many lines: a read-only EDIT that wraps at its width and scrolls by its vertical
-// bar, the wheel and the keys.
+// The text of many lines: a read-only EDIT that shows it in the lines of WrappedText, broken at
+// its width, and scrolls by its vertical bar, the wheel and the keys. Copying and a screen reader
+// take the text without those breaks.
 class Win32MemoPeer final : public Win32Focusable, public widgetset::MemoPeer {
  public:
   Win32MemoPeer(ScrollingClient& client, widgetset::FocusableEvents& events);
 
-  std::string Text() const override { return NativeText(); }
+  std::string Text() const override;
   void SetText(const std::string& text) override;
 
  private:
-  // The wheel and Ctrl+A, its own.
+  std::optional<std::wstring> AccessibleValue() const override { return text_; }
+  // The wheel, Ctrl+A and the copy, its own; a new width or font breaks the lines again.
   std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Shows the text in lines that fit the EDIT's width, from the start.
+  void Wrap();
+  // Copies the part of the text that the selection shows.
+  void Copy() const;
+
+  std::wstring text_;
+  WrappedText wrapped_;
+  int wrappedWidth_ = 0;
 };
 
 class Win32ProgressBarPeer final : public Win32Control, public widgetset::ProgressBarPeer {

@@ -1,8 +1,8 @@
 // What a test sees of the program's windows from outside, under the same wineserver: run as
 //   window-probe window CAPTION   the window's outer rectangle; the client area's size, its scroll
 //                                 bars and the size of its part that shows the controls; then
-//                                 one line per control: class, text, rectangle in that part (as
-//                                 scrolled), visible, focused
+//                                 one line per control: class, text (a line break as \n),
+//                                 rectangle in that part (as scrolled), visible, focused
 //   window-probe names CAPTION    one line per edit field: its rectangle in the client area and
 //                                 the name that a screen reader reads, asked as readers ask
 //   window-probe accessible CAPTION  one line per control: its class, and the name and the value
@@ -13,6 +13,9 @@
 //   window-probe paste CAPTION DIGITS  those digits pasted into the window's focused control, as
 //                                 the paste keys paste; prints the seconds it took
 //   window-probe plainpaste DIGITS   the same paste into a plain edit field of the probe's own
+//   window-probe settext CAPTION DIGITS  those digits set as the text of the window's focused
+//                                 control, which then paints them, and scrolls to their end and
+//                                 paints again; prints the seconds of each of the three
 // Lines are tab-separated UTF-8; exit code 1 when no such window exists.
 #include <windows.h>
 // After windows.h.
@@ -21,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "platform/utf16/Utf16Text.h"
@@ -49,6 +53,19 @@ std::wstring ClassOf(HWND hwnd) {
 
 void Print(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stdout); }
 
+// A text on one line of the listing: each line break as \n.
+std::wstring OnOneLine(const std::wstring& text) {
+  std::wstring line;
+  for (const wchar_t character : text) {
+    if (character == L'\n') {
+      line += L"\\n";
+    } else if (character != L'\r') {
+      line += character;
+    }
+  }
+  return line;
+}
+
 HWND FocusOf(HWND window) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
@@ -67,8 +84,9 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM listing) {
   RECT bounds{};
   GetWindowRect(control, &bounds);
   MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&bounds), 2);
-  Print(Utf8(ClassOf(control)) + "\t" + Utf8(TextOf(control)) + "\t" + std::to_string(bounds.left) +
-        " " + std::to_string(bounds.top) + " " + std::to_string(bounds.right - bounds.left) + " " +
+  Print(Utf8(ClassOf(control)) + "\t" + Utf8(OnOneLine(TextOf(control))) + "\t" +
+        std::to_string(bounds.left) + " " + std::to_string(bounds.top) + " " +
+        std::to_string(bounds.right - bounds.left) + " " +
         std::to_string(bounds.bottom - bounds.top) + "\t" +
         (IsWindowVisible(control) ? "visible" : "hidden") + "\t" +
         (control == focus ? "focused" : "-") + "\n");
@@ -224,6 +242,32 @@ int PasteIntoWindow(const std::wstring& caption, int digits) {
   return TimePaste(FocusOf(window), digits);
 }
 
+double SecondsOf(const std::function<void()>& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int TimeSetText(const std::wstring& caption, int digits) {
+  HWND window = FindWindowW(nullptr, caption.c_str());
+  HWND control = window != nullptr ? FocusOf(window) : nullptr;
+  if (control == nullptr) return 1;
+  const std::wstring text = Digits(digits);
+  const auto paint = [control] {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
+  };
+  const double set = SecondsOf(
+      [&] { SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())); });
+  const double painted = SecondsOf(paint);
+  const double scrolled = SecondsOf([&] {
+    SendMessageW(control, WM_VSCROLL, SB_BOTTOM, 0);
+    paint();
+  });
+  Print(std::to_string(set) + "\t" + std::to_string(painted) + "\t" + std::to_string(scrolled) +
+        "\n");
+  return 0;
+}
+
 // A visible plain edit field as the program's fields are made, without anything of ours.
 int PasteIntoPlainField(int digits) {
   HWND field = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
@@ -271,9 +315,11 @@ int wmain(int argc, wchar_t** argv) {
   if (what == L"clipboard" && argc > 2) return PutOnClipboard(Digits(_wtoi(argv[2]))) ? 0 : 1;
   if (what == L"paste" && argc > 3) return PasteIntoWindow(argv[2], _wtoi(argv[3]));
   if (what == L"plainpaste" && argc > 2) return PasteIntoPlainField(_wtoi(argv[2]));
+  if (what == L"settext" && argc > 3) return TimeSetText(argv[2], _wtoi(argv[3]));
   std::fputs(
       "usage: window-probe window CAPTION | names CAPTION | accessible CAPTION | box | menu |\n"
-      "       clipboard DIGITS | paste CAPTION DIGITS | plainpaste DIGITS\n",
+      "       clipboard DIGITS | paste CAPTION DIGITS | plainpaste DIGITS |\n"
+      "       settext CAPTION DIGITS\n",
       stderr);
   return 2;
 }

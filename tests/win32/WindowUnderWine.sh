@@ -322,7 +322,8 @@ $edit1	N: numero di elementi di A"
     xdotool key alt+space
     eventually menu_shown || fail "Alt+Space opened no system menu"
     xdotool key Up Return
-    eventually focused_in_exact_count_window || fail "the system menu's item did not open the window"
+    eventually focused_in_exact_count_window ||
+      fail "the system menu's item did not open the window: $(probe window "$exact_title")"
     ;;
   AltF4Ends)
     start

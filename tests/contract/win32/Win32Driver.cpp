@@ -3,6 +3,8 @@
 // posted messages run through the thread's queue as the message loop runs them. A popup menu's
 // items are clicked by SendInput while its own loop waits on a fiber (MenuLoopFiber.h).
 #include <windows.h>
+// After windows.h.
+#include <oleacc.h>
 
 #include <cstring>
 #include <memory>
@@ -52,6 +54,30 @@ HWND WindowOf(const std::string& name) {
   };
   EnumThreadWindows(GetCurrentThreadId(), inForm, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// Defined here: in a static build, oleacc's own definition resolves to an import thunk.
+constexpr IID kAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+// A control's value as a screen reader reads it.
+std::string AccessibleValueOf(HWND window) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kAccessible,
+                                        reinterpret_cast<void**>(&object)))) {
+    return "(no accessible object)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR value = nullptr;
+  std::wstring text;
+  if (object->get_accValue(self, &value) == S_OK && value != nullptr) {
+    text.assign(value, SysStringLen(value));
+    SysFreeString(value);
+  }
+  object->Release();
+  return Utf8(text);
 }
 
 std::string WindowText(HWND window) {
@@ -491,8 +517,11 @@ class Win32Driver final : public Driver {
     return "elsewhere";
   }
 
+  // A memo shows its text in lines broken at its width: a screen reader reads the text itself.
   std::string Text(const std::string& control) const override {
-    return WindowText(WindowOf(control));
+    const HWND window = WindowOf(control);
+    if ((GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) != 0) return AccessibleValueOf(window);
+    return WindowText(window);
   }
 
   bool Shown(const std::string& control) const override {
