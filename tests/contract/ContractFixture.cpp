@@ -73,6 +73,14 @@ void EnterByKeyboard(std::string_view edit) {
 
 void HideResultField() { Form1->Edit1->SetText("5"); }
 
+TRect Scaled(const TRect& stored, int textHeight) {
+  const auto mulDiv = [textHeight](int value) { return (value * textHeight + 13 / 2) / 13; };
+  const int left = mulDiv(stored.Left);
+  const int top = mulDiv(stored.Top);
+  return {left, top, mulDiv(stored.Left + stored.Width) - left,
+          mulDiv(stored.Top + stored.Height) - top};
+}
+
 }  // namespace contract
 
 void PrintTo(const TRect& rect, std::ostream* out) {

@@ -47,9 +47,9 @@ class ExactCount : public ContractTest {
     user().ChooseMenuItem(kOpenItem);
   }
 
-  void Open() {
+  void Open(MenuWay way = MenuWay::RightClick) {
     if (const char* why = user().Unreachable(Reach::ContextMenu)) GTEST_SKIP() << why;
-    OpenBy(MenuWay::RightClick);
+    OpenBy(way);
     ASSERT_TRUE(ExactCountForm != nullptr && user().Shown("DigitsMemo")) << "no window opened";
   }
 
@@ -356,6 +356,42 @@ INSTANTIATE_TEST_SUITE_P(
         CycleRow{"CountedBackwards", false, kShift, {"CloseButton", "CopyButton", "DigitsMemo"}},
         CycleRow{"Counting", true, kNoModifier, {"StopButton", "CloseButton", "DigitsMemo"}}),
     RowName{});
+
+struct StoredControl {
+  const char* name;
+  TRect bounds;
+};
+
+// The window's controls as stored, for 96 pixels per inch and "0" 13 pixels high.
+constexpr StoredControl kStoredControls[] = {
+    {"DigitCountLabel", {8, 8, 296, 30}},   {"DigitsMemo", {8, 40, 296, 140}},
+    {"ComparisonLabel", {8, 186, 296, 58}}, {"StatusLabel", {8, 248, 296, 58}},
+    {"CountProgress", {8, 310, 296, 16}},   {"CopyButton", {8, 334, 90, 25}},
+    {"StopButton", {111, 334, 90, 25}},     {"CloseButton", {214, 334, 90, 25}},
+};
+
+class ExactScreenDensity : public ExactCount, public testing::WithParamInterface<int> {
+ protected:
+  int PixelsPerInch() const override { return GetParam(); }
+};
+
+// As the main window: by the height of "0" in the same font. Opened by the keyboard, which
+// scrolls the result field into view.
+TEST_P(ExactScreenDensity, ScalesEveryControlAsTheMainWindowDoes) {
+  Open(MenuWay::MenuKey);
+  const int textHeight = ExactCountForm->MeasureTextHeight();
+  EXPECT_EQ(textHeight, Form1->MeasureTextHeight());
+  for (const StoredControl& stored : kStoredControls) {
+    EXPECT_EQ(user().Bounds(stored.name), Scaled(stored.bounds, textHeight))
+        << stored.name << " with 0 " << textHeight << " pixels high";
+  }
+}
+
+// Named as the main window's rows, which a runner that sets the density per process picks by name.
+INSTANTIATE_TEST_SUITE_P(ExactCountForm, ExactScreenDensity, testing::Values(96, 120, 144, 192),
+                         [](const testing::TestParamInfo<int>& row) {
+                           return "At" + std::to_string(row.param);
+                         });
 
 // Esci ends the program while a count runs, with exit code 0, and the count's thread ends with it.
 TEST_F(ExactCount, EsciWhileItCountsEndsTheProgram) {
