@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Times the exact count's window under wine with a number of a million digits: 3,321,928 onto 2
-# counted in the main window (its overflow box dismissed), the window opened from the system menu,
-# the seconds until the window shows the number; then the memo alone, as the probe sets a text of
-# a million digits in it three times: the seconds of setting it, of painting it, and of scrolling
-# to its end and painting again.
+# counted in the main window (its overflow box dismissed), the window opened from the system menu:
+# the seconds until the window shows the number, beside suriettive-count.exe --exact's for the same
+# count, and the longest that the main window's thread took to answer meanwhile (the time the
+# program could not be used).
 # Usage: scripts/measure-memo-windows.sh   (needs a build-windows/: scripts/test-windows.sh)
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 program=$project/build-windows/shell/suriettive.exe
 probe_program=$project/build-windows/tests/win32/window-probe.exe
+count_program=$project/build-windows/cli/suriettive-count.exe
 main_title="FUNZIONI SURIETTIVE"
 exact_title="Conteggio esatto"
 
@@ -50,9 +51,17 @@ xdotool key shift+Tab shift+Tab Return
 wait_for 20 box_shown
 xdotool key Return
 sleep 1
+longest_wait=$(mktemp)
+trap 'rm -f "$longest_wait"; wine_env_stop' EXIT
+probe longestwait "$main_title" 8 >"$longest_wait" &
+waiting=$!
 start=$(date +%s.%N)
 xdotool key alt+space Up Return
 wait_for 600 number_shown
-echo "3321928 onto 2, 1,000,000 digits: shown $(echo "$(date +%s.%N) - $start" | bc) s after the menu"
-echo "a million digits set in the memo: set, painted, scrolled to the end and painted (s):"
-for _ in 1 2 3; do probe settext "$exact_title" 1000000; done
+shown=$(echo "$(date +%s.%N) - $start" | bc)
+wait "$waiting"
+echo "3321928 onto 2, 1,000,000 digits, in the window: $shown s from the menu to the number;" \
+  "the longest wait for the window's answer meanwhile: $(cat "$longest_wait") s"
+start=$(date +%s.%N)
+"$WINE" "$count_program" --exact 3321928 2 >/dev/null
+echo "suriettive-count.exe --exact 3321928 2: $(echo "$(date +%s.%N) - $start" | bc) s"

@@ -5,19 +5,28 @@
 
 namespace {
 
-// How much of a line GDI measures at once: a paragraph of a million characters is measured a
-// piece at a time, not whole for every line.
-constexpr std::size_t kMeasuredAtOnce = 1024;
+// The most characters that GDI measures at once, and the fewest.
+constexpr std::size_t kMeasuredAtMost = 4096;
+constexpr std::size_t kMeasuredAtLeast = 16;
 
 // How many characters from start fit in width: at least one, so that every line takes some.
+// guess: how many to measure, twice what the last line took, so that a paragraph of a million
+// characters is measured about twice over, not whole for every line.
 std::size_t FittingCharacters(HDC dc, const std::wstring& text, std::size_t start, std::size_t end,
-                              int width) {
-  const std::size_t measured = std::min(end - start, kMeasuredAtOnce);
-  int fit = 0;
-  SIZE extent{};
-  GetTextExtentExPointW(dc, text.data() + start, static_cast<int>(measured), width, &fit, nullptr,
-                        &extent);
-  return std::max<std::size_t>(1, static_cast<std::size_t>(fit));
+                              int width, std::size_t& guess) {
+  for (;;) {
+    const std::size_t measured = std::min(end - start, guess);
+    int fit = 0;
+    SIZE extent{};
+    GetTextExtentExPointW(dc, text.data() + start, static_cast<int>(measured), width, &fit, nullptr,
+                          &extent);
+    const auto fitting = static_cast<std::size_t>(fit);
+    if (fitting < measured || measured == end - start || measured >= kMeasuredAtMost) {
+      guess = std::clamp(2 * fitting, kMeasuredAtLeast, kMeasuredAtMost);
+      return std::max<std::size_t>(1, fitting);
+    }
+    guess = std::min(2 * guess, kMeasuredAtMost);
+  }
 }
 
 }  // namespace
@@ -25,6 +34,7 @@ std::size_t FittingCharacters(HDC dc, const std::wstring& text, std::size_t star
 WrappedText::WrappedText(HDC dc, const std::wstring& text, int width) {
   shown_.reserve(text.size() + text.size() / 16);
   std::size_t paragraph = 0;
+  std::size_t guess = kMeasuredAtLeast;
   for (;;) {
     const std::size_t end = std::min(text.find(L'\n', paragraph), text.size());
     // An empty paragraph is an empty line; a line feed after a carriage return ends the line once.
@@ -32,7 +42,7 @@ WrappedText::WrappedText(HDC dc, const std::wstring& text, int width) {
     std::size_t start = paragraph;
     do {
       const std::size_t length =
-          start == contentEnd ? 0 : FittingCharacters(dc, text, start, contentEnd, width);
+          start == contentEnd ? 0 : FittingCharacters(dc, text, start, contentEnd, width, guess);
       Add(text, start, length);
       start += length;
     } while (start < contentEnd);

@@ -13,18 +13,17 @@
 //   window-probe paste CAPTION DIGITS  those digits pasted into the window's focused control, as
 //                                 the paste keys paste; prints the seconds it took
 //   window-probe plainpaste DIGITS   the same paste into a plain edit field of the probe's own
-//   window-probe settext CAPTION DIGITS  those digits set as the text of the window's focused
-//                                 control, which then paints them, and scrolls to their end and
-//                                 paints again; prints the seconds of each of the three
+//   window-probe longestwait CAPTION SECONDS  for that many seconds, the longest that the
+//                                 window's thread took to answer, in seconds
 // Lines are tab-separated UTF-8; exit code 1 when no such window exists.
 #include <windows.h>
 // After windows.h.
 #include <oleacc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include "platform/utf16/Utf16Text.h"
@@ -242,29 +241,22 @@ int PasteIntoWindow(const std::wstring& caption, int digits) {
   return TimePaste(FocusOf(window), digits);
 }
 
-double SecondsOf(const std::function<void()>& step) {
-  const auto start = std::chrono::steady_clock::now();
-  step();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-int TimeSetText(const std::wstring& caption, int digits) {
+// Asks the window's thread for an answer (WM_NULL) every 10 ms for that many seconds; prints the
+// longest that one answer took, the longest time the window could not be used.
+int LongestWait(const std::wstring& caption, int seconds) {
   HWND window = FindWindowW(nullptr, caption.c_str());
-  HWND control = window != nullptr ? FocusOf(window) : nullptr;
-  if (control == nullptr) return 1;
-  const std::wstring text = Digits(digits);
-  const auto paint = [control] {
-    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
-  };
-  const double set = SecondsOf(
-      [&] { SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())); });
-  const double painted = SecondsOf(paint);
-  const double scrolled = SecondsOf([&] {
-    SendMessageW(control, WM_VSCROLL, SB_BOTTOM, 0);
-    paint();
-  });
-  Print(std::to_string(set) + "\t" + std::to_string(painted) + "\t" + std::to_string(scrolled) +
-        "\n");
+  if (window == nullptr) return 1;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  std::chrono::duration<double> longest{0};
+  while (std::chrono::steady_clock::now() < end) {
+    const auto asked = std::chrono::steady_clock::now();
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &answer);
+    longest =
+        std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - asked);
+    Sleep(10);
+  }
+  Print(std::to_string(longest.count()) + "\n");
   return 0;
 }
 
@@ -315,11 +307,11 @@ int wmain(int argc, wchar_t** argv) {
   if (what == L"clipboard" && argc > 2) return PutOnClipboard(Digits(_wtoi(argv[2]))) ? 0 : 1;
   if (what == L"paste" && argc > 3) return PasteIntoWindow(argv[2], _wtoi(argv[3]));
   if (what == L"plainpaste" && argc > 2) return PasteIntoPlainField(_wtoi(argv[2]));
-  if (what == L"settext" && argc > 3) return TimeSetText(argv[2], _wtoi(argv[3]));
+  if (what == L"longestwait" && argc > 3) return LongestWait(argv[2], _wtoi(argv[3]));
   std::fputs(
       "usage: window-probe window CAPTION | names CAPTION | accessible CAPTION | box | menu |\n"
       "       clipboard DIGITS | paste CAPTION DIGITS | plainpaste DIGITS |\n"
-      "       settext CAPTION DIGITS\n",
+      "       longestwait CAPTION SECONDS\n",
       stderr);
   return 2;
 }
