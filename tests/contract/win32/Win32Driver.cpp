@@ -542,13 +542,16 @@ class Win32Driver final : public Driver {
     return (GetWindowLongW(WindowOf(button), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
   }
 
-  // Where the control stands in the scrolled client area, plus how far that is scrolled.
+  // Where the control stands in its form's scrolled client area, plus how far that is scrolled.
   TRect Bounds(const std::string& control) const override {
     const HWND window = WindowOf(control);
     RECT rect{};
     GetWindowRect(window, &rect);
     MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-    const TPoint scrolled = ScrollPosition();
+    const bool beside =
+        ExactCountForm != nullptr && GetAncestor(window, GA_ROOT) == WindowOfForm(*ExactCountForm);
+    const TForm& form = beside ? static_cast<const TForm&>(*ExactCountForm) : *Form1;
+    const TPoint scrolled = form.Peer().ScrollPosition();
     return {rect.left + scrolled.X, rect.top + scrolled.Y, rect.right - rect.left,
             rect.bottom - rect.top};
   }
