@@ -154,6 +154,26 @@ LRESULT Win32Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void Win32Focusable::SetFocus(FocusReason /*reason*/) { ::SetFocus(Window()); }
 
+std::optional<int> Win32Focusable::ShowFieldMenu(LPARAM at,
+                                                 const std::vector<std::wstring>& added) {
+  const POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  const bool byKeyboard = point.x == -1 && point.y == -1;
+  // As the EDIT's own menu: the field takes the focus first, by the mouse for a click.
+  if (GetFocus() != Window()) {
+    clicking = !byKeyboard;
+    ::SetFocus(Window());
+    clicking = false;
+  }
+  POINT onScreen = point;
+  if (byKeyboard) {
+    RECT area{};
+    GetClientRect(Window(), &area);
+    onScreen = {area.right / 2, area.bottom / 2};
+    ClientToScreen(Window(), &onScreen);
+  }
+  return TrackEditMenu(Window(), onScreen, added);
+}
+
 std::optional<LRESULT> Win32Focusable::Handled(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
@@ -239,22 +259,7 @@ std::optional<LRESULT> Win32EditPeer::Handled(UINT message, WPARAM wParam, LPARA
 }
 
 void Win32EditPeer::ShowMenu(LPARAM at) {
-  const POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
-  const bool byKeyboard = point.x == -1 && point.y == -1;
-  // As the EDIT's own menu: the field takes the focus first, by the mouse for a click.
-  if (GetFocus() != Window()) {
-    clicking = !byKeyboard;
-    ::SetFocus(Window());
-    clicking = false;
-  }
-  POINT onScreen = point;
-  if (byKeyboard) {
-    RECT area{};
-    GetClientRect(Window(), &area);
-    onScreen = {area.right / 2, area.bottom / 2};
-    ClientToScreen(Window(), &onScreen);
-  }
-  if (const std::optional<int> chosen = TrackEditMenu(Window(), onScreen, menuItems_)) {
+  if (const std::optional<int> chosen = ShowFieldMenu(at, menuItems_)) {
     events_.MenuItemChosen(*chosen);
   }
 }
@@ -331,6 +336,10 @@ std::optional<LRESULT> Win32MemoPeer::Handled(UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_COPY:
       Copy();
+      return 0;
+    case WM_CONTEXTMENU:
+      // The EDIT's own menu would copy the line breaks too, as it copies without WM_COPY.
+      ShowFieldMenu(lParam, {});
       return 0;
     case WM_SIZE:
     case WM_SETFONT: {

@@ -85,6 +85,9 @@ class Win32Focusable : public Win32Control, public virtual widgetset::FocusableP
       : Win32Control(native, client), events_(events) {}
 
   std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // An EDIT's context menu (EditMenu.h), with the items added, at that point of the screen or
+  // beneath the middle for the keyboard's (-1, -1); the index of an added item chosen.
+  std::optional<int> ShowFieldMenu(LPARAM at, const std::vector<std::wstring>& added);
 
  private:
   widgetset::FocusableEvents& events_;
@@ -114,8 +117,7 @@ class Win32EditPeer final : public Win32Focusable, public widgetset::EditPeer {
   std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Inserts what the form library makes of the clipboard's text.
   void Paste();
-  // The field's context menu at that point of the screen, or beneath the field's middle for the
-  // keyboard's (-1, -1).
+  // The field's context menu, at the point that WM_CONTEXTMENU gives.
   void ShowMenu(LPARAM at);
 
   widgetset::EditEvents& events_;
@@ -134,7 +136,8 @@ class Win32MemoPeer final : public Win32Focusable, public widgetset::MemoPeer {
 
  private:
   std::optional<std::wstring> AccessibleValue() const override { return text_; }
-  // The wheel, Ctrl+A and the copy, its own; a new width or font breaks the lines again.
+  // The wheel, Ctrl+A, the copy and the context menu, its own; a new width or font breaks the
+  // lines again.
   std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Shows the text in lines that fit the EDIT's width, from the start.
   void Wrap();

@@ -10,6 +10,7 @@
 //   window-probe box              the message box's caption, its texts and whether it shows an icon
 //   window-probe menu             "menu" while a popup menu (a context menu, the system menu) shows
 //   window-probe clipboard DIGITS that many digits, on one line, put on the clipboard
+//   window-probe clipboardtext    the clipboard's text, a line break as \n
 //   window-probe paste CAPTION DIGITS  those digits pasted into the window's focused control, as
 //                                 the paste keys paste; prints the seconds it took
 //   window-probe plainpaste DIGITS   the same paste into a plain edit field of the probe's own
@@ -217,6 +218,20 @@ bool PutOnClipboard(const std::wstring& text) {
   return put;
 }
 
+int PrintClipboard() {
+  if (!OpenClipboard(nullptr)) return 1;
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = characters;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  Print(Utf8(OnOneLine(text)) + "\n");
+  return 0;
+}
+
 // Digits 1 to 9 and 0 over and over, no line break.
 std::wstring Digits(int count) {
   std::wstring digits(static_cast<std::size_t>(count), L'0');
@@ -304,13 +319,14 @@ int wmain(int argc, wchar_t** argv) {
   if (what == L"accessible" && argc > 2) return ProbeAccessible(argv[2]);
   if (what == L"box") return ProbeBox();
   if (what == L"menu") return ProbeMenu();
+  if (what == L"clipboardtext") return PrintClipboard();
   if (what == L"clipboard" && argc > 2) return PutOnClipboard(Digits(_wtoi(argv[2]))) ? 0 : 1;
   if (what == L"paste" && argc > 3) return PasteIntoWindow(argv[2], _wtoi(argv[3]));
   if (what == L"plainpaste" && argc > 2) return PasteIntoPlainField(_wtoi(argv[2]));
   if (what == L"longestwait" && argc > 3) return LongestWait(argv[2], _wtoi(argv[3]));
   std::fputs(
       "usage: window-probe window CAPTION | names CAPTION | accessible CAPTION | box | menu |\n"
-      "       clipboard DIGITS | paste CAPTION DIGITS | plainpaste DIGITS |\n"
+      "       clipboard DIGITS | clipboardtext | paste CAPTION DIGITS | plainpaste DIGITS |\n"
       "       longestwait CAPTION SECONDS\n",
       stderr);
   return 2;

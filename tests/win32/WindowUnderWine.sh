@@ -16,6 +16,8 @@ readonly exact_title='Conteggio esatto'
 readonly box_title=suriettive  # ApplicationTitle of suriettive.exe
 # Points inside the controls, in the window's client area at 96 pixels per inch.
 readonly n_field=(120 144) m_field=(240 136) conteggia=(352 136) result_field=(336 176)
+# In the exact count's window: a point of the number.
+readonly digits_memo=(150 150)
 # The controls' top-left corners there, which name them in the probe's listing.
 readonly edit1='88 128' edit2='216 160' edit3='208 120' button1='296 120'
 
@@ -304,7 +306,8 @@ $edit1	N: numero di elementi di A"
     ;;
   # 40 onto 40 counted, a right click on the result field opens its context menu, whose last item,
   # "Conteggio esatto…" after the field's own, Up and Enter choose: the exact count's window
-  # shows all 48 digits. Escape closes it, and the system menu's last item opens it again.
+  # shows all 48 digits, on two lines; its own menu's Select All and Copy copy them on one.
+  # Escape closes it, and the system menu's last item opens it again.
   ExactCountByMenu)
     start
     type_into "${n_field[@]}" 40
@@ -317,8 +320,18 @@ $edit1	N: numero di elementi di A"
     readonly exact=815915283247897734345611269596115894272000000000
     eventually exact_count_read "$exact" ||
       fail "the exact count's window reads: $(probe accessible "$exact_title")"
+    exact_window=$(xdotool search --onlyvisible --name "^$exact_title\$" | head -n1)
+    for mnemonic in a c; do
+      xdotool mousemove --window "$exact_window" "${digits_memo[@]}" click 3
+      eventually menu_shown || fail "a right click on the number opened no menu"
+      xdotool key "$mnemonic"
+    done
+    eventually [ "$(probe clipboardtext)" == "$exact" ] ||
+      fail "Select All and Copy copied \"$(probe clipboardtext)\""
     xdotool key Escape
     eventually has_focus "$edit2" || fail "the focus did not come back to the result field"
+    # With no window manager, the X server gives the keys to the window under the pointer.
+    xdotool mousemove --window "$window" "${result_field[@]}"
     xdotool key alt+space
     eventually menu_shown || fail "Alt+Space opened no system menu"
     xdotool key Up Return
