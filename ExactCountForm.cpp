@@ -176,7 +176,8 @@ void TExactCountForm::Show(const WindowCount& count, const std::string& notice) 
   std::erase_if(stopped_, [](const auto& thread) { return thread->Finished(); });
   counting_ = StartExactCount(this, request_,
                               {[this](double done) { ShowProgress(done); },
-                               [this](const std::string& digits) { ShowDigits(digits); }});
+                               [this](const std::string& digits) { ShowDigits(digits); },
+                               [this](bool outOfMemory) { ShowFailure(outOfMemory); }});
 }
 
 void TExactCountForm::ShowProgress(double done) {
@@ -192,9 +193,17 @@ void TExactCountForm::ShowDigits(const std::string& digits) {
   DigitsMemo->SetText(digits_);
   ComparisonLabel->SetCaption(
       exact::WindowComparisonText(shownCount_->shown, shownCount_->failed, digits_));
-  ShowStatus(exact::ReadyText(digits_.size(), symbols));
+  ShowStatus(notice_ + exact::ReadyText(digits_.size(), symbols));
   ShowLongCountControls(false);
   CopyButton->SetEnabled(true);
+}
+
+void TExactCountForm::ShowFailure(bool outOfMemory) {
+  counting_.reset();
+  ShowLongCountControls(false);
+  ShowStatus(outOfMemory ? exact::OutOfMemoryText() : "");
+  // Opened again, the window tries again.
+  shownCount_.reset();
 }
 
 bool TExactCountForm::StopCounting() {

@@ -64,10 +64,12 @@ class TExactCountForm : public TForm {
 
  private:
   // Starts the exact count of count, or says why it does not; notice: what stands before the
-  // count's texts while it runs.
+  // count's texts until the next count.
   void Show(const WindowCount& count, const std::string& notice);
   void ShowProgress(double done);
   void ShowDigits(const std::string& digits);
+  // The count failed; its error reaches the error box after this.
+  void ShowFailure(bool outOfMemory);
   // Stops the count that runs, its thread left to end by itself; false when none ran.
   bool StopCounting();
   // The progress bar and Ferma, shown while a long count runs; the focus leaves Ferma first.

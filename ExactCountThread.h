@@ -12,9 +12,13 @@
 struct ExactCountReports {
   std::function<void(double done)> progress;
   std::function<void(const std::string& digits)> digits;
+  // The count failed: outOfMemory when its memory ran out (std::bad_alloc) or its work could not
+  // be addressed (std::length_error).
+  std::function<void(bool outOfMemory)> failed;
 };
 
-// Starts the count of request; reports run on the window's thread, an error of the count reaches
-// the error guard there with sender. Stopping the thread ends the count at its next progress.
+// Starts the count of request; reports run on the window's thread. An error of the count is
+// reported as failed, then reaches the error guard there with sender, as a handler's error does.
+// Stopping the thread ends the count at its next progress.
 std::unique_ptr<TWorkerThread> StartExactCount(TObject* sender, const exact::ExactRequest& request,
                                                ExactCountReports reports);

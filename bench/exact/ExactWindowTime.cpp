@@ -1,6 +1,7 @@
 // The exact count's window on Qt's offscreen platform, as the program builds it: for each (N, M)
 // the time from choosing "Conteggio esatto…" in the result field's context menu to the digits
-// shown, and the longest gap of a 10 ms timer on the window's thread meanwhile.
+// shown, and the longest gap of a 10 ms timer on the window's thread meanwhile: in all, and while
+// the count ran (the rest is the digits' layout in the window).
 //   bench-exact-window N M [N M ...]   (QT_QPA_PLATFORM=offscreen)
 #include <QAction>
 #include <QApplication>
@@ -66,11 +67,15 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     qint64 lastTick = 0;
     qint64 longestGap = 0;
+    qint64 longestWhileCounting = 0;
     QTimer ticks;
     ticks.setInterval(10);
     QObject::connect(&ticks, &QTimer::timeout, [&] {
       const qint64 now = clock.elapsed();
       longestGap = std::max(longestGap, now - lastTick);
+      if (ExactCountForm != nullptr && ExactCountForm->Counting()) {
+        longestWhileCounting = std::max(longestWhileCounting, now - lastTick);
+      }
       lastTick = now;
     });
     clock.start();
@@ -87,9 +92,10 @@ int main(int argc, char** argv) {
     longestGap = std::max(longestGap, shown - lastTick);
     std::printf(
         "N = %s, M = %s: digits shown after %lld ms, %zu digits; longest gap of a 10 ms "
-        "timer %lld ms\n",
+        "timer %lld ms, %lld ms while counting\n",
         argv[pair], argv[pair + 1], static_cast<long long>(shown),
-        ExactCountForm->DigitsMemo->Text().size(), static_cast<long long>(longestGap));
+        ExactCountForm->DigitsMemo->Text().size(), static_cast<long long>(longestGap),
+        static_cast<long long>(longestWhileCounting));
     ExactCountForm->Close();
   }
   return 0;

@@ -90,7 +90,7 @@ TEST_P(OpenedByTheMenu, OffersTheItemAfterTheStandardOnesAndOpensWithTheFocusOnT
   user().ChooseMenuItem(kOpenItem);
 
   EXPECT_TRUE(user().MenuItems().empty()) << "the menu stayed open";
-  ASSERT_TRUE(user().Shown("DigitsMemo")) << "the window did not open";
+  ASSERT_TRUE(ExactCountForm != nullptr && user().Shown("DigitsMemo")) << "no window opened";
   EXPECT_EQ(user().Focused(), "DigitsMemo");
   WaitForTheCount();
   EXPECT_EQ(user().Text("DigitsMemo"), "6");
@@ -128,7 +128,7 @@ class ExactTexts : public ExactCount, public testing::WithParamInterface<TextsRo
 TEST_P(ExactTexts, ShowTheNumberItsDigitsAndTheWindowsCountBesideIt) {
   const TextsRow& row = GetParam();
   CountInWindow(row.n, row.m);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   WaitForTheCount();
 
   EXPECT_EQ(user().Text("DigitCountLabel"), row.digitCount);
@@ -177,7 +177,7 @@ class ExactRefused : public ExactCount, public testing::WithParamInterface<Refus
 TEST_P(ExactRefused, SaysWhyBeforeItStarts) {
   const RefusedRow& row = GetParam();
   CountInWindow(row.n, row.m);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
 
   EXPECT_FALSE(ExactCountForm->Counting());
   const std::string status = user().Text("StatusLabel");
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 TEST_F(ExactCount, SaysSoWhenTheWindowHasNotCountedYet) {
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_EQ(user().Text("StatusLabel"),
             "La finestra non ha ancora contato: premete CONTEGGIA, e qui compare il conteggio "
             "esatto.");
@@ -213,7 +213,7 @@ TEST_F(ExactCount, SaysSoWhenTheWindowHasNotCountedYet) {
 
 TEST_F(ExactCount, CopiaAndTheKeyboardCopyTheWholeNumber) {
   CountInWindow("40", "40");
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   WaitForTheCount();
 
   ASSERT_EQ(user().Focused(), "DigitsMemo");
@@ -232,7 +232,7 @@ TEST_F(ExactCount, CopiaAndTheKeyboardCopyTheWholeNumber) {
 // A long count shows its progress bar and Ferma; Ferma stops it, and says so.
 TEST_F(ExactCount, FermaStopsALongCount) {
   CountInWindow(kLongN, kLongM);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(ExactCountForm->Counting());
   EXPECT_TRUE(user().Shown("CountProgress"));
   ASSERT_TRUE(user().Shown("StopButton"));
@@ -260,7 +260,7 @@ class ExactClosing : public ExactCount, public testing::WithParamInterface<Close
 // The window goes, the main window takes the activation back, and a count that ran is stopped.
 TEST_P(ExactClosing, ClosesTheWindowAndStopsItsCount) {
   CountInWindow(kLongN, kLongM);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(ExactCountForm->Counting());
 
   GetParam().close(user());
@@ -290,11 +290,11 @@ INSTANTIATE_TEST_SUITE_P(ExactCountForm, ExactClosing,
 // Opened again after Chiudi, it counts the window's last count anew.
 TEST_F(ExactCount, OpensAgainAfterChiudi) {
   CountInWindow("3", "2");
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   WaitForTheCount();
   user().Click("CloseButton", {10, 10});
   CountInWindow("20", "20");
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   WaitForTheCount();
   EXPECT_EQ(user().Text("DigitsMemo"), "2432902008176640000");
   EXPECT_EQ(user().Focused(), "DigitsMemo");
@@ -304,7 +304,7 @@ TEST_F(ExactCount, OpensAgainAfterChiudi) {
 // is counted in its place.
 TEST_F(ExactCount, ANewCountInTheWindowReplacesTheRunningOne) {
   CountInWindow(kLongN, kLongM);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(ExactCountForm->Counting());
 
   Form1->Edit1->SetText("20");
@@ -312,10 +312,10 @@ TEST_F(ExactCount, ANewCountInTheWindowReplacesTheRunningOne) {
   user().Click("Button1", {10, 10});
 
   EXPECT_EQ(user().Text("Edit2"), "2.43290200814015E18") << "the main window did not count";
-  EXPECT_TRUE(
-      user().Text("StatusLabel").starts_with("Conteggio fermato: la finestra ha contato di nuovo."))
-      << user().Text("StatusLabel");
   WaitForTheCount();
+  EXPECT_EQ(
+      user().Text("StatusLabel"),
+      "Conteggio fermato: la finestra ha contato di nuovo. Conteggio esatto pronto: 19 cifre");
   EXPECT_EQ(user().Text("DigitsMemo"), "2432902008176640000");
   EXPECT_EQ(user().Text("DigitCountLabel"), "N = 20, M = 20: 19 cifre.");
 
@@ -324,6 +324,7 @@ TEST_F(ExactCount, ANewCountInTheWindowReplacesTheRunningOne) {
   user().Click("Button1", {10, 10});
   WaitForTheCount();
   EXPECT_EQ(user().Text("DigitsMemo"), kDigits40) << "a count that was over is not followed";
+  EXPECT_EQ(user().Text("StatusLabel"), "Conteggio esatto pronto: 48 cifre");
 }
 
 struct CycleRow {
@@ -342,7 +343,7 @@ class ExactTabCycle : public ExactCount, public testing::WithParamInterface<Cycl
 TEST_P(ExactTabCycle, StaysInsideTheWindow) {
   const CycleRow& row = GetParam();
   CountInWindow(row.longCount ? kLongN : "3", row.longCount ? kLongM : "2");
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   if (!row.longCount) WaitForTheCount();
   ASSERT_EQ(user().Focused(), "DigitsMemo");
 
@@ -378,7 +379,7 @@ class ExactScreenDensity : public ExactCount, public testing::WithParamInterface
 // As the main window: by the height of "0" in the same font. Opened by the keyboard, which
 // scrolls the result field into view.
 TEST_P(ExactScreenDensity, ScalesEveryControlAsTheMainWindowDoes) {
-  Open(MenuWay::MenuKey);
+  ASSERT_NO_FATAL_FAILURE(Open(MenuWay::MenuKey));
   const int textHeight = ExactCountForm->MeasureTextHeight();
   EXPECT_EQ(textHeight, Form1->MeasureTextHeight());
   for (const StoredControl& stored : kStoredControls) {
@@ -393,19 +394,43 @@ INSTANTIATE_TEST_SUITE_P(ExactCountForm, ExactScreenDensity, testing::Values(96,
                            return "At" + std::to_string(row.param);
                          });
 
-// Esci ends the program while a count runs, with exit code 0, and the count's thread ends with it.
-TEST_F(ExactCount, EsciWhileItCountsEndsTheProgram) {
+struct EndRow {
+  std::string name;
+  std::function<void(Driver&)> end;
+  std::optional<Reach> needs;
+};
+
+void PrintTo(const EndRow& row, std::ostream* out) { *out << row.name; }
+
+class EndWhileCounting : public ExactCount, public testing::WithParamInterface<EndRow> {};
+
+// The main window ends the program while a count runs, with exit code 0, and the count's thread
+// ends with it.
+TEST_P(EndWhileCounting, EndsTheProgramWithExitCodeZero) {
+  if (const auto needs = GetParam().needs) {
+    if (const char* why = user().Unreachable(*needs)) GTEST_SKIP() << why;
+  }
   CountInWindow(kLongN, kLongM);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(ExactCountForm->Counting());
 
-  const std::optional<int> exitCode = user().ExitCodeAfter([&] {
-    user().Click("Button2", {10, 10});
-  });
+  const std::optional<int> exitCode = user().ExitCodeAfter([&] { GetParam().end(user()); });
 
   ASSERT_TRUE(exitCode) << "the program runs on";
   EXPECT_EQ(*exitCode, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ExactCountForm, EndWhileCounting,
+    testing::Values(
+        EndRow{"Esci",
+               [](Driver& user) {
+                 user.Click("Button2", {10, 10});
+               },
+               std::nullopt},
+        EndRow{"MainWindowsCloseButton", [](Driver& user) { user.Close(); }, Reach::CloseButton},
+        EndRow{"SessionEnd", [](Driver& user) { user.EndSession(); }, Reach::SessionEnd}),
+    RowName{});
 
 }  // namespace
 }  // namespace contract
