@@ -40,10 +40,13 @@ constexpr char kHelp[] =
     "fields (for example 3, -7, $FF or '  42').\n"
 #endif
     "\n"
-    "  -h, --help     print this help and exit\n"
-    "      --exact    print the exact count, a whole number, instead of the window's\n"
-    "      --version  print the program's version and exit\n"
-    "  --             end the options: every argument after it is a text\n"
+    "  -h, --help         print this help and exit\n"
+    "      --exact        print the exact count, a whole number, instead of the\n"
+    "                       window's\n"
+    "      --threads=N    make the exact count on N threads, 0 (the default) for one\n"
+    "                       for each core of this machine\n"
+    "      --version      print the program's version and exit\n"
+    "  --                 end the options: every argument after it is a text\n"
     "\n"
     "An argument that begins with a single '-', such as -5, is a text, not an option.\n"
     "\n"
@@ -80,7 +83,7 @@ constexpr char kVersion[] = "suriettive-count (suriettive) " SURIETTIVE_VERSION
 // The count of the window's fields, or the exact whole number.
 std::string CountText(const CommandLine& line) {
   if (line.exact) {
-    return ExactCount(line.texts[0], line.texts[1]);
+    return ExactCount(line.texts[0], line.texts[1], line.threads);
   }
   ReadDecimalSymbol();
   CountFormModel form;
@@ -134,11 +137,15 @@ int CloseStandardOutput(int exitCode) {
     return exitCode;
   }
   const bool failedBefore = std::ferror(stdout) != 0;
+  // Flushed apart from the close, whose own flush's failure some C libraries do not report
+  // (wine's, for a standard output closed at the start).
+  const bool failedOnFlush = !failedBefore && std::fflush(stdout) != 0;
+  const int flushError = errno;
   const bool failedOnClose = std::fclose(stdout) != 0;
-  if (!failedBefore && !failedOnClose) {
+  if (!failedBefore && !failedOnFlush && !failedOnClose) {
     return exitCode;
   }
-  const int error = failedBefore ? StandardOutputWriteError() : errno;
+  const int error = failedBefore ? StandardOutputWriteError() : failedOnFlush ? flushError : errno;
   WriteText(stderr, std::string(kProgramName) + ": write error" +
                         (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) +
                         "\n");
