@@ -163,7 +163,7 @@ void TExactCountForm::Show(const WindowCount& count, const std::string& notice) 
     return;
   }
   request_ = std::get<exact::ExactRequest>(read);
-  const exact::CountSize size = exact::SizeOfCount(request_.n, request_.m);
+  const exact::CountSize size = exact::SizeOfCount(request_.n, request_.m, ExactCountThreads());
   const std::uint64_t memory = CountableMemory();
   if (exact::TooLargeToStart(size, memory)) {
     ShowStatus(notice_ + exact::RefusalText(request_, size, memory, Symbols()));

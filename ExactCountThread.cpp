@@ -1,5 +1,5 @@
-// StartExactCount. The count knows no stop request yet: its progress report throws a private
-// exception on the count's thread, which the thread catches, once the window asks it to stop.
+// StartExactCount: the count on as many threads as the machine has cores, stopped through its own
+// stop request, which polls the worker thread's.
 #include "ExactCountThread.h"
 
 #include <exception>
@@ -10,8 +10,6 @@
 #include "core/2-exact/ExactSurjections.h"
 
 namespace {
-
-struct Stopped {};
 
 bool IsOutOfMemory(const std::exception_ptr& error) {
   try {
@@ -27,17 +25,23 @@ bool IsOutOfMemory(const std::exception_ptr& error) {
 
 }  // namespace
 
+unsigned ExactCountThreads() { return exact::PoolThreads(0); }
+
 std::unique_ptr<TWorkerThread> StartExactCount(TObject* sender, const exact::ExactRequest& request,
                                                ExactCountReports reports) {
   return std::make_unique<TWorkerThread>(
       sender, [request, reports = std::move(reports)](const TWorkerThread::Context& context) {
+        exact::CountOptions options;
+        // From one of the count's threads at a time.
+        options.progress = [&](double done) {
+          context.Report([progress = reports.progress, done] { progress(done); });
+        };
+        options.threads = ExactCountThreads();
+        options.stop = &context.StopRequest();
         std::string digits;
         try {
-          digits = exact::SurjectionCountDigits(request.n, request.m, [&](double done) {
-            if (context.StopRequested()) throw Stopped{};
-            context.Report([progress = reports.progress, done] { progress(done); });
-          });
-        } catch (const Stopped&) {
+          digits = exact::SurjectionCountDigits(request.n, request.m, options);
+        } catch (const exact::CountStopped&) {
           return;
         } catch (...) {
           context.Report([failed = reports.failed, error = std::current_exception()] {

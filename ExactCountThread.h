@@ -17,8 +17,11 @@ struct ExactCountReports {
   std::function<void(bool outOfMemory)> failed;
 };
 
+// The threads that the count runs on: one a core.
+unsigned ExactCountThreads();
+
 // Starts the count of request; reports run on the window's thread. An error of the count is
 // reported as failed, then reaches the error guard there with sender, as a handler's error does.
-// Stopping the thread ends the count at its next progress.
+// Stopping the thread ends the count within moments.
 std::unique_ptr<TWorkerThread> StartExactCount(TObject* sender, const exact::ExactRequest& request,
                                                ExactCountReports reports);

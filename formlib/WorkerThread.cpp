@@ -1,7 +1,6 @@
 // TWorkerThread on the widgetset's posted calls.
 #include "formlib/WorkerThread.h"
 
-#include <atomic>
 #include <exception>
 #include <utility>
 
@@ -25,6 +24,8 @@ void TWorkerThread::Context::Report(std::function<void()> report) const {
 }
 
 bool TWorkerThread::Context::StopRequested() const { return state_->stopped; }
+
+const std::atomic<bool>& TWorkerThread::Context::StopRequest() const { return state_->stopped; }
 
 TWorkerThread::TWorkerThread(TObject* sender, Work work)
     : state_(new Context::State{Application->Widgetset(), sender}) {

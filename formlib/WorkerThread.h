@@ -3,6 +3,7 @@
 // work, runs there inside the error guard, as any handler's. The work touches no control.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -19,6 +20,8 @@ class TWorkerThread {
     void Report(std::function<void()> report) const;
     // The window's thread asked the work to stop: it should return soon.
     bool StopRequested() const;
+    // The same as a flag that the work may poll, valid while the work runs.
+    const std::atomic<bool>& StopRequest() const;
 
    private:
     friend class TWorkerThread;

@@ -18,10 +18,10 @@ namespace {
 using widgetset::FocusReason;
 
 constexpr char kOpenItem[] = "Conteggio esatto\u2026";
-// A count of about four seconds on a desktop machine: long enough to be running when the next
-// step comes, since its reports reach the window only through the loop.
-constexpr char kLongN[] = "100000";
-constexpr char kLongM[] = "50000";
+// A count of minutes on any machine, whatever its cores, which the window still starts: it runs
+// when the next step comes, and shows its progress bar and Ferma.
+constexpr char kLongN[] = "1000000";
+constexpr char kLongM[] = "500000";
 
 constexpr char kDigits40[] = "815915283247897734345611269596115894272000000000";
 
