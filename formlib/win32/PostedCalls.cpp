@@ -1,4 +1,4 @@
-// The calls posted to the application's thread.
+// The calls posted to the window's thread.
 #include "formlib/win32/PostedCalls.h"
 
 #include <stdexcept>
@@ -8,38 +8,43 @@
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"SuriettivePostedCalls";
-constexpr UINT kRunPosted = WM_APP + 1;
+constexpr UINT kRunQueued = WM_APP;
 
 }  // namespace
 
 PostedCalls::PostedCalls() {
-  RegisterOwnedWindowClass<PostedCalls>(kClassName);
-  CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+  RegisterOwnedWindowClass<PostedCalls>(kPostedCallsClassName);
+  CreateWindowExW(0, kPostedCallsClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                   GetModuleHandleW(nullptr), this);
-  if (hwnd_ == nullptr) throw std::runtime_error("cannot create the window of posted calls");
+  if (hwnd_ == nullptr) throw std::runtime_error("cannot create the posted calls' window");
 }
 
 PostedCalls::~PostedCalls() {
+  const std::lock_guard lock(mutex_);
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
 
+// One message for all the calls queued until it arrives: a thread that reports often fills no
+// message queue.
 void PostedCalls::Post(std::function<void()> call) {
+  const std::lock_guard lock(mutex_);
+  queued_.push_back(std::move(call));
+  if (queued_.size() == 1) PostMessageW(hwnd_, kRunQueued, 0, 0);
+}
+
+void PostedCalls::RunQueued() {
+  std::deque<std::function<void()>> calls;
   {
     const std::lock_guard lock(mutex_);
-    calls_.push_back(std::move(call));
+    calls.swap(queued_);
   }
-  PostMessageW(hwnd_, kRunPosted, 0, 0);
+  for (const auto& call : calls) call();
 }
 
 LRESULT PostedCalls::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != kRunPosted) return DefWindowProcW(hwnd_, message, wParam, lParam);
-  // One message per post: the calls posted until now, each once, in their order.
-  std::deque<std::function<void()>> due;
-  {
-    const std::lock_guard lock(mutex_);
-    due.swap(calls_);
+  if (message == kRunQueued) {
+    RunQueued();
+    return 0;
   }
-  for (const auto& call : due) call();
-  return 0;
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
 }

@@ -1,18 +1,17 @@
 // The Win32 widgetset: the form library's windows on the wide-character Windows API alone, with no
 // visual styles (the classic look). This file: the application with its taskbar window and
-// message loop, the screen's density, the program icon and the message box.
+// message loop, the screen's density, the program icon, the clipboard, the calls posted from
+// other threads and the message box.
 // What it does and what it cannot: Win32Capabilities.h.
 #include <windows.h>
-// The progress bar's class, declared on <windows.h>.
-#include <commctrl.h>
 
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "formlib/Widgetset.h"
+#include "formlib/win32/Clipboard.h"
 #include "formlib/win32/PostedCalls.h"
 #include "formlib/win32/TaskbarWindow.h"
 #include "formlib/win32/Win32Capabilities.h"
@@ -43,9 +42,6 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
   Win32Widgetset(widgetset::ApplicationEvents& events, widgetset::StartupFailure onStartupFailure)
       : pixelsPerInch_(ScreenPixelsPerInch()) {
     try {
-      // The progress bar's window class.
-      const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
-      InitCommonControlsEx(&controls);
       taskbar_ = std::make_unique<TaskbarWindow>([&events] { events.SettingsChanged(); },
                                                  [&events] { events.EndRequested(); });
       posted_ = std::make_unique<PostedCalls>();
@@ -107,17 +103,7 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
   void ReleaseMouseCapture() override { ReleaseCapture(); }
 
   void SetClipboardText(const std::string& text) override {
-    const std::wstring wide = Utf16(text);
-    if (!OpenClipboard(taskbar_->Handle())) return;
-    EmptyClipboard();
-    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-      std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
-      GlobalUnlock(memory);
-      // The clipboard owns the memory from now on; it stays ours when the clipboard refuses it.
-      if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
-    }
-    CloseClipboard();
+    PutOnClipboard(taskbar_->Handle(), Utf16(text));
   }
   void Post(std::function<void()> call) override { posted_->Post(std::move(call)); }
 
