@@ -3,12 +3,17 @@
 it, and the WebAssembly module goes into the page's loader gzip-compressed and in base64, less
 than half the size of the module in base64 alone; the two files beside the page are removed. The
 exact count's page script, its worker script and its module go in gzip-compressed too, written in
-base 85, which is smaller than base64, as data that the page reads only when it needs them.
-Usage: EmbedProgram.py PAGE EXACT_PAGE_SCRIPT EXACT_WORKER_SCRIPT EXACT_WORKER_MODULE"""
+base 85, which is smaller than base64, as data that the page reads only when it needs them. The
+gzip streams are zopfli's, a twentieth smaller than gzip's own best, and the page may not grow
+beyond LARGEST_PAGE.
+Usage: EmbedProgram.py ZOPFLI PAGE EXACT_PAGE_SCRIPT EXACT_WORKER_SCRIPT EXACT_WORKER_MODULE"""
 import base64
-import gzip
 import os
+import subprocess
 import sys
+
+# The page's bytes at most: one file that a phone loads at once, whatever it carries.
+LARGEST_PAGE = 160000
 
 MODULE_PLACEHOLDER = "@PROGRAM_MODULE@"
 EXACT_PAGE_PLACEHOLDER = "@EXACT_PAGE@"
@@ -30,8 +35,8 @@ BASE85_DIGITS = "".join(c for c in map(chr, range(33, 127)) if c not in "<>&\"'\
 
 
 def compressed(path):
-    with open(path, "rb") as f:
-        return gzip.compress(f.read(), compresslevel=9, mtime=0)
+    return subprocess.run([ZOPFLI, "--gzip", "-c", path], check=True,
+                          stdout=subprocess.PIPE).stdout
 
 
 def base85(data):
@@ -67,6 +72,9 @@ def main(page, exact_page_script_path, worker_script_path, worker_module_path):
                 .replace(EXACT_PAGE_PLACEHOLDER, base85(compressed(exact_page_script_path)))
                 .replace(WORKER_PLACEHOLDER, base85(compressed(worker_script_path)))
                 .replace(WORKER_MODULE_PLACEHOLDER, base85(compressed(worker_module_path))))
+    size = len(html.encode("utf-8"))
+    if size > LARGEST_PAGE:
+        sys.exit("%s: %d bytes, more than the %d a page may have" % (page, size, LARGEST_PAGE))
     with open(page, "w", encoding="utf-8") as f:
         f.write(html)
     os.remove(script_path)
@@ -74,4 +82,5 @@ def main(page, exact_page_script_path, worker_script_path, worker_module_path):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    ZOPFLI = sys.argv[1]
+    main(*sys.argv[2:])
