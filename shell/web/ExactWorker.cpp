@@ -34,7 +34,8 @@ constexpr double kAnnouncedSeconds = 2;
 // clang-format off
 EM_JS(void, PostTexts, (const char* byUser, const char* newCount, const char* closed,
                         const char* programEnd, const char* outOfMemory), {
-  postMessage({texts: {stopped: [byUser, newCount, closed, programEnd].map(UTF8ToString),
+  postMessage({texts: {stopped: [UTF8ToString(byUser), UTF8ToString(newCount),
+                                 UTF8ToString(closed), UTF8ToString(programEnd)],
                        outOfMemory: UTF8ToString(outOfMemory)}});
 });
 EM_JS(void, PostText, (const char* kind, const char* text), {
