@@ -134,11 +134,15 @@ int CloseStandardOutput(int exitCode) {
     return exitCode;
   }
   const bool failedBefore = std::ferror(stdout) != 0;
+  // Flushed apart from the close, whose own flush's failure some C libraries do not report
+  // (wine's, for a standard output closed at the start).
+  const bool failedOnFlush = !failedBefore && std::fflush(stdout) != 0;
+  const int flushError = errno;
   const bool failedOnClose = std::fclose(stdout) != 0;
-  if (!failedBefore && !failedOnClose) {
+  if (!failedBefore && !failedOnFlush && !failedOnClose) {
     return exitCode;
   }
-  const int error = failedBefore ? StandardOutputWriteError() : errno;
+  const int error = failedBefore ? StandardOutputWriteError() : failedOnFlush ? flushError : errno;
   WriteText(stderr, std::string(kProgramName) + ": write error" +
                         (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) +
                         "\n");

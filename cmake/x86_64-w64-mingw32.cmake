@@ -1,4 +1,5 @@
-# Cross-build for 64-bit Windows with Debian's mingw-w64 compilers in their win32-threads flavour
+# Cross-build for 64-bit Windows with Debian's mingw-w64 compilers in their posix-threads flavour,
+# whose C++ library has std::thread and std::mutex for the exact count's threads
 # (scripts/install-deps.sh --tests installs them). Programs run under wine: CTest starts every
 # test program through CMAKE_CROSSCOMPILING_EMULATOR.
 #   cmake -S . -B build-windows --toolchain cmake/x86_64-w64-mingw32.cmake
@@ -7,12 +8,12 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 
 set(mingw_prefix x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${mingw_prefix}-gcc-win32)
-set(CMAKE_CXX_COMPILER ${mingw_prefix}-g++-win32)
+set(CMAKE_C_COMPILER ${mingw_prefix}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${mingw_prefix}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_prefix}-windres)
 
-# The C and C++ runtimes linked in: each program is one file that needs nothing beside it but
-# the system's own DLLs.
+# The C and C++ runtimes and the threads' winpthread linked in: each program is one file that needs
+# nothing beside it but the system's own DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Debian 12's wine64 package has no /usr/bin/wine64; the loader lives here.

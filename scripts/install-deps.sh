@@ -33,7 +33,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libnss-myhostname)
   # The Windows programs: cross-built with mingw-w64, run under wine, packed by NSIS
   # (scripts/test-windows.sh, scripts/package-windows.sh).
-  packages+=(g++-mingw-w64-x86-64-win32 wine64 wine fonts-wine icoutils nsis zip)
+  packages+=(g++-mingw-w64-x86-64-posix wine64 wine fonts-wine icoutils nsis zip)
 fi
 if [[ "${1:-}" == "--package" ]]; then
   packages+=(dpkg-dev file lintian)
@@ -41,7 +41,7 @@ fi
 # The Windows programs cross-built, their icon made, the zip and the installer packed
 # (scripts/package-windows.sh).
 if [[ "${1:-}" == "--windows-package" ]]; then
-  packages+=(g++-mingw-w64-x86-64-win32 icoutils nsis zip)
+  packages+=(g++-mingw-w64-x86-64-posix icoutils nsis zip)
 fi
 
 # A name without an architecture means the machine's own (or an architecture-independent

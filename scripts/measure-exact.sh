@@ -92,7 +92,7 @@ compare_with_native() {  # name goal program...
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 quietly emcmake cmake -S . -B build-measure-web "${build_options[@]}"
 quietly cmake --build build-measure-web -j"$jobs" --target bench-exact-time
-compare_with_native "WebAssembly under node" 4 node build-measure-web/bench/bench-exact-time.js
+compare_with_native "WebAssembly under node" 3 node build-measure-web/bench/bench-exact-time.js
 
 quietly cmake -S . -B build-measure-windows --toolchain cmake/x86_64-w64-mingw32.cmake \
   "${build_options[@]}"

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <utility>
 
 namespace exact {
 namespace {
@@ -39,9 +40,10 @@ Factors FactorsUpTo(std::uint32_t m) {
 constexpr std::size_t kPowersInStep = 8;
 constexpr std::size_t kPrimesInStep = 4;
 
-// powers[j] = j^N for j <= M, held in the field.
-void FillPowers(const MontgomeryField& field, std::uint32_t n, const Factors& factors,
-                Word* powers) {
+// powers[j] = j^N for j <= M, held in the field. Kept out of the row's walk: inlined there, its
+// eight lanes and the walks' four crowd the registers that WebAssembly's engines allocate.
+[[gnu::noinline]] void FillPowers(const MontgomeryField& field, std::uint32_t n,
+                                  const Factors& factors, Word* powers) {
   const std::uint32_t m = static_cast<std::uint32_t>(factors.factor.size() - 1);
   powers[0] = 0;
   powers[1] = field.One();
@@ -70,57 +72,80 @@ void FillPowers(const MontgomeryField& field, std::uint32_t n, const Factors& fa
   }
 }
 
+// One prime's walk along the half row. Over j <= J = M/2, the pair of terms of C(M, j) = P_j / j!,
+// P_j = M (M-1) ... (M-j+1), is (-1)^j c_j with c_j = j^N -/+ (M-j)^N, or the middle term alone;
+// the sum of the terms for i <= j is s_j / j!, s_j = j s_(j-1) + c_j (-1)^j P_j, the sign carried
+// by the numerator's factors -(M-j+1). Those factors and j go in as plain integers, below every
+// prime: each step's products then drop one factor R, alike in P_j, j! and s_j, so the walk
+// needs no counters in the field, and the fraction's R^(2J) is put back once at the end.
+class RowWalk {
+ public:
+  RowWalk() = default;
+  RowWalk(const MontgomeryField& field, const Word* powers, std::uint32_t m)
+      : field_(field),
+        powers_(powers),
+        sum_(m % 2 != 0 ? Pair<true>(m, 0) : Pair<false>(m, 0)),
+        numerator_(field.One()),
+        denominator_(field.One()) {}
+
+  void Step(std::uint32_t m, std::uint32_t j, Word c) {
+    numerator_ = field_.Multiply(numerator_, field_.Prime() - (m - j + 1));
+    denominator_ = field_.Multiply(denominator_, j);
+    sum_ = field_.MultiplyAdd(sum_, j, c, numerator_);
+  }
+  template <bool kOddRow>
+  Word Pair(std::uint32_t m, std::uint32_t j) const {
+    return kOddRow ? field_.Subtract(powers_[m - j], powers_[j])
+                   : field_.Add(powers_[j], powers_[m - j]);
+  }
+  Word Middle(std::uint32_t m) const { return powers_[m / 2]; }
+
+  // After J steps: S = (s_J / J!) / M!, M! = P_J (M-J)!, (M-J)! = J! or J! (J+1), as integers.
+  void Finish(std::uint32_t m, Word& numerator, Word& denominator) const {
+    const std::uint32_t half = m / 2;
+    Word divisor = field_.Multiply(denominator_, denominator_);
+    divisor = field_.Multiply(divisor, half % 2 == 0 ? numerator_ : field_.Negate(numerator_));
+    if (m - half > half) divisor = field_.Multiply(divisor, field_.FromInteger(half + 1));
+    const Word r = field_.FromInteger(field_.One());  // R, held in the field
+    divisor = field_.Multiply(divisor, field_.Power(r, 2 * std::uint64_t(half)));
+    numerator = field_.ToInteger(sum_);
+    denominator = field_.ToInteger(divisor);
+  }
+
+ private:
+  MontgomeryField field_;
+  const Word* powers_ = nullptr;
+  Word sum_ = 0, numerator_ = 0, denominator_ = 0;
+};
+
 // The residues of kPrimesInStep primes (the last ones repeated where fewer are left).
 void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
                     const std::array<MontgomeryField, kPrimesInStep>& fields,
                     std::vector<Word>& powers, std::array<Word, kPrimesInStep>& numerators,
                     std::array<Word, kPrimesInStep>& denominators) {
   const std::size_t row = std::size_t(m) + 1;
+  std::array<RowWalk, kPrimesInStep> walks;
   for (std::size_t lane = 0; lane < kPrimesInStep; ++lane) {
     FillPowers(fields[lane], n, factors, powers.data() + lane * row);
+    walks[lane] = RowWalk(fields[lane], powers.data() + lane * row, m);
   }
-  // Over j <= J = M/2, the term c_j of C(M, j) = P_j / j!, P_j = M (M-1) ... (M-j+1); the sum of
-  // c_i C(M, i) for i <= j is s_j / j!, s_j = j s_(j-1) + c_j P_j.
-  const std::uint32_t half = m / 2;
-  const bool even = m % 2 == 0;
-  std::array<Word, kPrimesInStep> sum, numerator, denominator, j, upper;
-  auto term = [&](std::size_t lane, std::uint32_t i) {
-    const MontgomeryField& field = fields[lane];
-    const Word* power = powers.data() + lane * row;
-    Word c;
-    if (!even) {
-      c = field.Subtract(power[m - i], power[i]);
-    } else if (i == m - i) {
-      c = power[i];
-    } else {
-      c = field.Add(power[i], power[m - i]);
+  // The lanes named one by one and the row's parity fixed, so that each walk's state stays in
+  // registers and its step has no branch; an even row's middle term comes last, alone.
+  const auto walkAll = [&]<bool kOddRow, std::size_t... lane>(std::bool_constant<kOddRow>,
+                                                              std::index_sequence<lane...>) {
+    const std::uint32_t pairs = kOddRow ? m / 2 : m / 2 - 1;
+    for (std::uint32_t j = 1; j <= pairs; ++j) {
+      (walks[lane].Step(m, j, walks[lane].template Pair<kOddRow>(m, j)), ...);
     }
-    return i % 2 == 0 ? c : field.Negate(c);
+    if (!kOddRow) (walks[lane].Step(m, m / 2, walks[lane].Middle(m)), ...);
   };
-  for (std::size_t lane = 0; lane < kPrimesInStep; ++lane) {
-    sum[lane] = term(lane, 0);
-    numerator[lane] = denominator[lane] = fields[lane].One();
-    j[lane] = 0;
-    upper[lane] = fields[lane].FromInteger(m);
+  if (m % 2 != 0) {
+    walkAll(std::true_type(), std::make_index_sequence<kPrimesInStep>());
+  } else {
+    walkAll(std::false_type(), std::make_index_sequence<kPrimesInStep>());
   }
-  for (std::uint32_t i = 1; i <= half; ++i) {
-    for (std::size_t lane = 0; lane < kPrimesInStep; ++lane) {
-      const MontgomeryField& field = fields[lane];
-      j[lane] = field.Add(j[lane], field.One());
-      numerator[lane] = field.Multiply(numerator[lane], upper[lane]);
-      upper[lane] = field.Subtract(upper[lane], field.One());
-      denominator[lane] = field.Multiply(denominator[lane], j[lane]);
-      sum[lane] = field.MultiplyAdd(sum[lane], j[lane], term(lane, i), numerator[lane]);
-    }
-  }
-  // S = (s_J / J!) / M!, M! = P_J (M-J)!, (M-J)! = J! or J! (J+1).
   for (std::size_t lane = 0; lane < kPrimesInStep; ++lane) {
-    const MontgomeryField& field = fields[lane];
-    Word divisor = field.Multiply(denominator[lane], denominator[lane]);
-    divisor = field.Multiply(divisor, numerator[lane]);
-    if (m - half > half) divisor = field.Multiply(divisor, field.FromInteger(half + 1));
-    numerators[lane] = field.ToInteger(sum[lane]);
-    denominators[lane] = field.ToInteger(divisor);
+    walks[lane].Finish(m, numerators[lane], denominators[lane]);
   }
 }
 

@@ -55,7 +55,7 @@ std::vector<Word> InverseLevelRoots(const MontgomeryField& field, const std::vec
 // Decimation in frequency: natural order in, bit-reversed out.
 void Forward(const MontgomeryField& field, const std::vector<Word>& roots, Word* values,
              std::size_t length) {
-  for (std::size_t h = length / 2; h >= 1; h /= 2) {
+  for (std::size_t h = length / 2; h >= 2; h /= 2) {
     for (std::size_t start = 0; start < length; start += 2 * h) {
       Word* low = values + start;
       Word* high = low + h;
@@ -66,12 +66,24 @@ void Forward(const MontgomeryField& field, const std::vector<Word>& roots, Word*
       }
     }
   }
+  // The last level's root is 1.
+  for (std::size_t start = 0; start + 1 < length; start += 2) {
+    const Word u = values[start], v = values[start + 1];
+    values[start] = field.Add(u, v);
+    values[start + 1] = field.Subtract(u, v);
+  }
 }
 
 // Decimation in time with the inverse roots: bit-reversed order in, natural out, times length.
 void Inverse(const MontgomeryField& field, const std::vector<Word>& roots, Word* values,
              std::size_t length) {
-  for (std::size_t h = 1; h < length; h *= 2) {
+  // The first level's root is 1.
+  for (std::size_t start = 0; start + 1 < length; start += 2) {
+    const Word u = values[start], v = values[start + 1];
+    values[start] = field.Add(u, v);
+    values[start + 1] = field.Subtract(u, v);
+  }
+  for (std::size_t h = 2; h < length; h *= 2) {
     for (std::size_t start = 0; start < length; start += 2 * h) {
       Word* low = values + start;
       Word* high = low + h;
@@ -84,6 +96,12 @@ void Inverse(const MontgomeryField& field, const std::vector<Word>& roots, Word*
   }
 }
 
+// x mod prime, for x below 3 primes (any word: the primes are above a third of the words).
+Word BelowPrime(Word x, Word prime) {
+  x = x >= prime ? x - prime : x;
+  return x >= prime ? x - prime : x;
+}
+
 // The cyclic convolution of a and b modulo one prime, as integers below it.
 void Convolution(const TransformPrime& transformPrime, const Word* a, std::size_t aWords,
                  const Word* b, std::size_t bWords, std::size_t length, Word* result) {
@@ -94,23 +112,25 @@ void Convolution(const TransformPrime& transformPrime, const Word* a, std::size_
   for (std::size_t n = std::size_t(1) << kRootBits; n > length; n /= 2) {
     root = field.Multiply(root, root);
   }
+  // The words go in as plain integers below the prime, and the roots in Montgomery form keep
+  // them so; only the pointwise products leave a factor 1/R, which the last scaling takes out.
   std::vector<Word> fa(length, 0), fb;
-  for (std::size_t i = 0; i < aWords; ++i) fa[i] = field.FromInteger(a[i]);
+  for (std::size_t i = 0; i < aWords; ++i) fa[i] = BelowPrime(a[i], field.Prime());
   const std::vector<Word> roots = LevelRoots(field, root, length);
   Forward(field, roots, fa.data(), length);
   const bool square = a == b && aWords == bWords;
   if (!square) {
     fb.assign(length, 0);
-    for (std::size_t i = 0; i < bWords; ++i) fb[i] = field.FromInteger(b[i]);
+    for (std::size_t i = 0; i < bWords; ++i) fb[i] = BelowPrime(b[i], field.Prime());
     Forward(field, roots, fb.data(), length);
   }
   const Word* other = square ? fa.data() : fb.data();
   for (std::size_t i = 0; i < length; ++i) fa[i] = field.Multiply(fa[i], other[i]);
   Inverse(field, InverseLevelRoots(field, roots), fa.data(), length);
-  const Word scale = field.Inverse(field.FromInteger(static_cast<Word>(length)));
-  for (std::size_t i = 0; i < length; ++i) {
-    result[i] = field.ToInteger(field.Multiply(fa[i], scale));
-  }
+  // R^2 / length, so that a product by it gives x R / length.
+  const Word inverse = field.ToInteger(field.Inverse(field.FromInteger(static_cast<Word>(length))));
+  const Word scale = field.FromInteger(field.FromInteger(inverse));
+  for (std::size_t i = 0; i < length; ++i) result[i] = field.Multiply(fa[i], scale);
 }
 
 // Adds v at word position (0 or 1) of a three-word number that stays below 2^(3 kWordBits).
@@ -121,8 +141,6 @@ void AddAt(std::array<Word, 3>& sum, int position, DoubleWord v) {
   sum[position + 1] = Word(s);
   if (position == 0) sum[2] += Word(s >> kWordBits);
 }
-
-Word BelowPrime(Word x, Word prime) { return x >= prime ? x - prime : x; }
 
 }  // namespace
 

@@ -65,7 +65,8 @@ TEST(SurjectionTriangleTest, FirstTenRows) {
   }
 }
 
-// Counts too long to write out, checked modulo primes against the definition's sum there.
+// Counts too long to write out, checked modulo primes against the definition's sum there; for the
+// residues' half row, M odd and even with M/2 odd and even.
 using exact_test::Size;
 
 class ModularCountTest : public testing::TestWithParam<Size> {};
@@ -82,9 +83,9 @@ TEST_P(ModularCountTest, MatchesTheSumModuloPrimes) {
 INSTANTIATE_TEST_SUITE_P(Grid, ModularCountTest,
                          testing::Values(Size{64, 2}, Size{64, 3}, Size{64, 63}, Size{200, 7},
                                          Size{200, 100}, Size{257, 128}, Size{257, 129},
-                                         Size{1000, 2}, Size{1000, 30}, Size{1000, 500},
-                                         Size{1000, 997}, Size{2000, 1000}, Size{3000, 17},
-                                         Size{12000, 4000}),
+                                         Size{1000, 2}, Size{1000, 30}, Size{1000, 499},
+                                         Size{1000, 500}, Size{1000, 502}, Size{1000, 997},
+                                         Size{2000, 1000}, Size{3000, 17}, Size{12000, 4000}),
                          exact_test::SizeName);
 
 // Surj(N, N) = N!, Surj(N, N-1) = C(N, 2) (N-1)!, and, as every function from an N-set into a

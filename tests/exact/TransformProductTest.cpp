@@ -1,6 +1,7 @@
 // The transforms' product of long numbers against the schoolbook's, word by word: short and long
-// factors, unequal lengths, a square, and factors of all ones, whose coefficients and carries are
-// the largest.
+// factors (down to a transform of two values, all of whose roots are 1), unequal lengths, a
+// square, and factors of all ones, whose coefficients and carries are the largest and whose words
+// lie above twice each prime.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -69,9 +70,9 @@ TEST(TransformProductTest, SquaresAFactorPassedTwice) {
 INSTANTIATE_TEST_SUITE_P(
     Lengths, TransformProductTest,
     testing::Values(Factors{"OneByOne", 1, 1, false}, Factors{"OnesOneByOne", 1, 1, true},
-                    Factors{"TwoByThree", 2, 3, false}, Factors{"Long", 1500, 1300, false},
-                    Factors{"OnesLong", 2048, 2048, true}, Factors{"LongByShort", 3000, 17, false},
-                    Factors{"WordByLong", 1, 4096, true}),
+                    Factors{"OnesOneByTwo", 1, 2, true}, Factors{"TwoByThree", 2, 3, false},
+                    Factors{"Long", 1500, 1300, false}, Factors{"OnesLong", 2048, 2048, true},
+                    Factors{"LongByShort", 3000, 17, false}, Factors{"WordByLong", 1, 4096, true}),
     [](const testing::TestParamInfo<Factors>& row) { return std::string(row.param.name); });
 
 }  // namespace
