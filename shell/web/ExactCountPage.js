@@ -52,7 +52,7 @@ function stopExactCount(reason) {
   exactElement("again").hidden = reason === BY_PROGRAM_END;
   exactPrepared().then(function(prepared) {
     if (exactCount.running === null) say(prepared.texts.stopped[reason]);
-  });
+  }, function() {});  // without a module the count has said so already
 }
 function showExactDigits(answer) {
   endExactCount();
