@@ -260,6 +260,7 @@ class ExactCount(unittest.TestCase):
                        {childList: true, characterData: true, subtree: true});""")
         self.open_disclosure()
         self.assertTrue(status.is_displayed())
+        # A count expected to take a little over the two seconds from which its quarters are told.
         self.count_in_the_window("60000", "30000")
         self.wait_until(lambda: self.element("result").is_displayed(), "no result")
         self.assertEqual(self.page.script("return statusTexts"), [
