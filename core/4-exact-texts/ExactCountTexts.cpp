@@ -16,8 +16,8 @@ namespace {
 
 constexpr char kIntegerRange[] = "da 0 a 2147483647";
 
-// The parts one after the other: each text is written by one call, which keeps the page's worker,
-// which carries them, small.
+// The parts one after the other, in one call for each text: smaller in the page's worker than a
+// chain of concatenations.
 std::string Joined(std::initializer_list<std::string_view> parts) {
   std::string text;
   for (const std::string_view part : parts) text.append(part);
