@@ -73,6 +73,50 @@ for program in "$ours" "$flint"; do
   /usr/bin/time -v "$program" 100000 50000 2>&1 >/dev/null |
     sed -n "s|.*Maximum resident set size (kbytes): |  $(basename "$program"): |p"
 done
+# Short counts in one process, as a program that links the count and calls it many times: every
+# count below 1000 digits of a spread of M from 2 to N for N up to 3000, and two longer ones near
+# M = N, ours against FLINT's twin on one quiet core (the least busy over a second).
+quietly cmake --build build-measure -j"$jobs" --target bench-exact-small-table
+small_table=build-measure/bench/bench-exact-small-table
+flint_small_table=build-measure/flint-small-table
+gcc -O2 -Wall bench/exact/FlintSmallTable.c -o "$flint_small_table" -lflint -lgmp
+quiet_core=$( { head -n "$((jobs + 1))" /proc/stat; sleep 1; head -n "$((jobs + 1))" /proc/stat; } |
+  awk '/^cpu[0-9]/ { busy = $2 + $3 + $4 + $7 + $8; if ($1 in first) { d = busy - first[$1];
+         if (best == "" || d < least) { least = d; best = substr($1, 4) } } else first[$1] = busy }
+       END { print best }')
+small_pairs=$(for n in 10 20 50 100 117 200 300 500 1000 2000 3000; do
+  awk -v n="$n" 'BEGIN { split("2 3 4 5 8 12 20 30 50", fixed, " "); for (i in fixed) print n, fixed[i]
+    split("0.05 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 0.95", share, " ")
+    for (i in share) print n, int(n * share[i]); for (d = 0; d <= 10; d += (d < 3 ? 1 : 7)) print n, n - d }' |
+    awk '$2 >= 2 && $2 <= $1' | sort -n -k2 -u
+done; echo "117 50"; echo "200 100")
+small_run() {  # program [MAX_DIGITS]: the pairs on standard input timed on the quiet core
+  taskset -c "$quiet_core" "$@"
+}
+best_of_rounds() {  # the least time of each pair over the rounds' lines
+  awk '{ key = $1 " " $2
+         if (!(key in best) || best[key] == "-" || ($4 != "-" && $4 + 0 < best[key] + 0)) best[key] = $4
+         if (!(key in order)) { order[key] = ++count; line[count] = key; digits[key] = $3 } }
+       END { for (i = 1; i <= count; ++i) print line[i], digits[line[i]], best[line[i]] }'
+}
+# Ours and FLINT's in turn, twice, so that a neighbour busy for a while weighs on neither alone.
+ours_small=$(small_run "$small_table" 999 <<<"$small_pairs"; small_run "$small_table" <<<$'3000 2999\n5000 4990')
+timed_pairs=$(awk '$4 != "-" { print $1, $2 }' <<<"$ours_small")
+theirs_small=$(small_run "$flint_small_table" <<<"$timed_pairs")
+ours_small=$(echo "$ours_small"; small_run "$small_table" <<<"$timed_pairs")
+theirs_small=$(echo "$theirs_small"; small_run "$flint_small_table" <<<"$timed_pairs")
+ours_small=$(best_of_rounds <<<"$ours_small")
+theirs_small=$(best_of_rounds <<<"$theirs_small")
+echo "Counts below 1000 digits in one process, core $quiet_core, best of many (microseconds):"
+awk 'NR == FNR { flint[$1 " " $2] = $4; next }
+  FNR == 1 { printf "  %-14s %6s %10s %10s %7s\n", "(N, M)", "digits", "ours", "FLINT", "ratio" }
+  $4 != "-" { key = $1 " " $2; r = $4 / flint[key]
+    printf "  %-14s %6d %10.2f %10.2f %7.2f\n", "(" $1 ", " $2 ")", $3, 1e6 * $4, 1e6 * flint[key], r
+    if ($3 < 1000 && r > worst) { worst = r; worst_at = "(" $1 ", " $2 ")" }
+    if ($3 <= 200 && $4 > longest) { longest = $4; longest_at = "(" $1 ", " $2 "), " $3 " digits" } }
+  END { printf "Worst ratio below 1000 digits: %.2f at %s\n", worst, worst_at
+        printf "Longest count of at most 200 digits in one process: %.2f us at %s\n", 1e6 * longest, longest_at }' \
+  <(echo "$theirs_small") <(echo "$ours_small")
 [[ "${1:-}" == "--native" ]] && exit 0
 
 cross_grid=("10000 5000" "100000 1000")

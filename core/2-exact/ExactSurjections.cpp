@@ -11,6 +11,7 @@
 #include "core/2-exact/ChineseRemainder.h"
 #include "core/2-exact/CountBounds.h"
 #include "core/2-exact/PowerSum.h"
+#include "core/2-exact/QuickCount.h"
 #include "core/2-exact/StirlingResidues.h"
 #include "core/2-exact/WordPrimes.h"
 
@@ -58,7 +59,12 @@ CountSize SizeOfCount(std::uint32_t n, std::uint32_t m) {
   size.bits = static_cast<std::uint64_t>(bits);
   size.decimalDigits = static_cast<std::uint64_t>(std::ceil(bits * std::log10(2.0))) + 1;
   double bytes, seconds;
-  if (PowerSumIsFaster(n, m)) {
+  if (HasQuickCount(n, m)) {
+    // M!, its product by a short S(N, M) and the digits' scratch, the long ones near M = N in the
+    // big numbers' time; the short ones hold less and take microseconds.
+    bytes = 3 * bits / 8;
+    seconds = SecondsForBigWork(bits);
+  } else if (PowerSumIsFaster(n, m)) {
     // The odd powers and the sums, each of up to the count's length; 3.1 ms at (10^4, 100).
     bytes = (double(m) / 2 + std::log2(double(m)) + 4) * bits / 8;
     seconds = 1.66e-11 * double(m) * std::pow(bits, 1.3);
@@ -86,6 +92,7 @@ std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m,
                                   const ProgressReport& progress) {
   if (m > n || (m == 0) != (n == 0)) return "0";
   if (m <= 1) return "1";
+  if (HasQuickCount(n, m)) return QuickCountDigits(n, m);
   if (m == n) return ToDecimal(Factorial(n));
   if (SizeOfCount(n, m).peakBytes > std::numeric_limits<std::size_t>::max() / 2) {
     throw std::length_error("the exact count does not fit this machine's memory");

@@ -80,6 +80,14 @@ TEST_P(ModularCountTest, MatchesTheSumModuloPrimes) {
   }
 }
 
+// Counts in a word or two, where M^N fits 64 bits (40 onto 3, 15 onto 15) or 128 (80 onto 3,
+// 27 onto 26) and just past it, and on both sides of the recurrence's switch to the power sum.
+INSTANTIATE_TEST_SUITE_P(Words, ModularCountTest,
+                         testing::Values(Size{63, 2}, Size{40, 3}, Size{41, 3}, Size{15, 15},
+                                         Size{16, 16}, Size{80, 3}, Size{127, 2}, Size{27, 26},
+                                         Size{20, 10}, Size{20, 11}, Size{21, 8}, Size{22, 8}),
+                         exact_test::SizeName);
+
 INSTANTIATE_TEST_SUITE_P(Grid, ModularCountTest,
                          testing::Values(Size{64, 2}, Size{64, 3}, Size{64, 63}, Size{200, 7},
                                          Size{200, 100}, Size{257, 128}, Size{257, 129},
