@@ -49,13 +49,13 @@ std::string Duration(double seconds) {
 
 }  // namespace
 
-std::string ExactCount(const std::string& nText, const std::string& mText) {
+std::string ExactCount(const std::string& nText, const std::string& mText, unsigned threads) {
   // N first, as the window reads its fields.
   const std::int32_t nValue = IntegerFromText(nText);
   const std::int32_t mValue = IntegerFromText(mText);
   const std::uint32_t n = Size("N", nValue);
   const std::uint32_t m = Size("M", mValue);
-  const exact::CountSize size = exact::SizeOfCount(n, m);
+  const exact::CountSize size = exact::SizeOfCount(n, m, exact::PoolThreads(threads));
   const std::uint64_t memory = CountableMemory();
   const exact::Limits limits = exact::LimitsExceeded(size, memory);
   if (limits.Any()) {
@@ -73,7 +73,11 @@ std::string ExactCount(const std::string& nText, const std::string& mText) {
   }
   CountProgress progress;
   try {
-    return exact::SurjectionCountDigits(n, m, [&progress](double done) { progress.Show(done); });
+    // Ctrl+C ends the program, every thread of the count with it (CountProgress).
+    exact::CountOptions options;
+    options.progress = [&progress](double done) { progress.Show(done); };
+    options.threads = threads;
+    return exact::SurjectionCountDigits(n, m, options);
   } catch (const std::length_error& refusal) {
     // Larger than the address space, which the machine's memory alone did not refuse.
     throw ExactCountRefused(refusal.what());

@@ -11,6 +11,7 @@ class ExactCountRefused : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The count's decimal digits. Raises EConvertError for a rejected text, as the window does, and
-// ExactCountRefused, before the count starts, for a count it does not make.
-std::string ExactCount(const std::string& nText, const std::string& mText);
+// The count's decimal digits, on that many threads (0 for one a core). Raises EConvertError for a
+// rejected text, as the window does, and ExactCountRefused, before the count starts, for a count
+// it does not make.
+std::string ExactCount(const std::string& nText, const std::string& mText, unsigned threads);

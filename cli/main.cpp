@@ -40,10 +40,13 @@ constexpr char kHelp[] =
     "fields (for example 3, -7, $FF or '  42').\n"
 #endif
     "\n"
-    "  -h, --help     print this help and exit\n"
-    "      --exact    print the exact count, a whole number, instead of the window's\n"
-    "      --version  print the program's version and exit\n"
-    "  --             end the options: every argument after it is a text\n"
+    "  -h, --help         print this help and exit\n"
+    "      --exact        print the exact count, a whole number, instead of the\n"
+    "                       window's\n"
+    "      --threads=N    make the exact count on N threads, 0 (the default) for one\n"
+    "                       for each core of this machine\n"
+    "      --version      print the program's version and exit\n"
+    "  --                 end the options: every argument after it is a text\n"
     "\n"
     "An argument that begins with a single '-', such as -5, is a text, not an option.\n"
     "\n"
@@ -80,7 +83,7 @@ constexpr char kVersion[] = "suriettive-count (suriettive) " SURIETTIVE_VERSION
 // The count of the window's fields, or the exact whole number.
 std::string CountText(const CommandLine& line) {
   if (line.exact) {
-    return ExactCount(line.texts[0], line.texts[1]);
+    return ExactCount(line.texts[0], line.texts[1], line.threads);
   }
   ReadDecimalSymbol();
   CountFormModel form;

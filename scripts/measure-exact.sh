@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# Times the exact count beside FLINT's in the same run, digits included, one thread:
+# Times the exact count beside FLINT's in the same run, digits included:
 #   scripts/measure-exact.sh            # the grid natively, then WebAssembly and Windows
-#   scripts/measure-exact.sh --native   # the native grid alone
-# For each (N, M) it prints the best time of ours and of FLINT's (arith_stirling_number_2 times
-# M!, printed in decimal) and their ratio; the longest of our counts of at most 200 digits; the
-# peak memory (maximum resident set) of both at (10^5, 5·10^4); and the WebAssembly build under
-# node and the Windows build under wine against the native one. FLINT (libflint-dev) is a
-# dependency of this benchmark only: the script installs it when it is missing. Builds in
-# build-measure*, Release. Needs scripts/install-deps.sh --tests for the other targets.
+#   scripts/measure-exact.sh --native   # the native sections alone
+#   scripts/measure-exact.sh --long     # also the counts estimated at more than ten minutes
+#   taskset -c 0-7 scripts/measure-exact.sh --native   # "every core" is then those eight
+# For each (N, M) it prints the best time of ours on one thread and on every core the script may
+# use, FLINT's (arith_stirling_number_2 times M!, printed in decimal, one thread) and the ratios;
+# the longest of our counts of at most 200 digits; the peak memory (maximum resident set) of both
+# at (10^5, 5·10^4); our estimate (SizeOfCount) beside the real time and memory of counts up to
+# 2^31 - 1; and the WebAssembly build under node and the Windows build under wine against the
+# native one. FLINT (libflint-dev) is a dependency of this benchmark only: the script installs it
+# when it is missing. Builds in build-measure*, Release. Needs scripts/install-deps.sh --tests for
+# the other targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+native_only=false
+long=false
+for argument; do
+  case $argument in
+    --native) native_only=true ;;
+    --long) long=true ;;
+    *) echo "usage: $0 [--native] [--long]" >&2; exit 2 ;;
+  esac
+done
 
 if ! dpkg-query -W -f='${db:Status-Status}' libflint-dev 2>/dev/null | grep -qx installed; then
   as_root=()
@@ -28,8 +41,9 @@ build_options=(-DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=OFF -DBUILD_TESTIN
   -DSURIETTIVE_BENCHMARKS=ON)
 
 quietly cmake -S . -B build-measure "${build_options[@]}"
-quietly cmake --build build-measure -j"$jobs" --target bench-exact-time
+quietly cmake --build build-measure -j"$jobs" --target bench-exact-time bench-exact-estimate
 ours=build-measure/bench/bench-exact-time
+estimate=build-measure/bench/bench-exact-estimate
 flint=build-measure/flint-time
 gcc -O2 -Wall bench/exact/FlintTime.c -o "$flint" -lflint -lgmp
 
@@ -40,18 +54,23 @@ repeats() {
 seconds() { cut -d' ' -f1 <<<"$1"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-echo "Native x86-64, one thread, digits printed (seconds):"
-printf '%-18s %10s %12s %12s %8s\n' "(N, M)" digits ours FLINT ours/FLINT
-grid=("20 20" "1000 500" "10000 5000" "10000 100" "100000 1000" "100000 50000" "1000000 1000")
+cores=$(nproc)
+echo "Native x86-64, digits printed (seconds); ours on 1 thread and on $cores, FLINT on 1:"
+printf '%-18s %10s %12s %12s %12s %9s %9s\n' "(N, M)" digits "ours 1" "ours $cores" FLINT \
+  "1/FLINT" "$cores/FLINT"
+grid=("20 20" "1000 500" "10000 100" "10000 5000" "100000 1000" "100000 50000" "1000000 1000"
+  "1000000 100000")
 declare -A native
 for size in "${grid[@]}"; do
   read -r n m <<<"$size"
   r=$(repeats "$n")
-  mine=$("$ours" "$n" "$m" "$r")
+  one=$("$ours" "$n" "$m" "$r" 1)
+  every=$("$ours" "$n" "$m" "$r" 0)
   theirs=$("$flint" "$n" "$m" "$r")
-  native[$size]=$(seconds "$mine")
-  printf '%-18s %10s %12s %12s %8s\n' "($n, $m)" "${mine#* }" "$(seconds "$mine")" \
-    "$(seconds "$theirs")" "$(ratio "$(seconds "$mine")" "$(seconds "$theirs")")"
+  native[$size]=$(seconds "$one")
+  printf '%-18s %10s %12s %12s %12s %9s %9s\n' "($n, $m)" "${one#* }" "$(seconds "$one")" \
+    "$(seconds "$every")" "$(seconds "$theirs")" "$(ratio "$(seconds "$one")" "$(seconds "$theirs")")" \
+    "$(ratio "$(seconds "$every")" "$(seconds "$theirs")")"
 done
 
 # Counts of at most 200 digits, where the methods and the primes' tables change.
@@ -59,7 +78,7 @@ longest=0
 longest_size=
 for size in "150 20" "117 50" "100 50" "125 120" "200 10" "664 2" "160 60" "130 100" "180 40"; do
   read -r n m <<<"$size"
-  mine=$("$ours" "$n" "$m" 2000)
+  mine=$("$ours" "$n" "$m" 2000 1)
   (( ${mine#* } <= 200 )) || continue
   if awk -v a="$(seconds "$mine")" -v b="$longest" 'BEGIN { exit !(a > b) }'; then
     longest=$(seconds "$mine")
@@ -73,6 +92,35 @@ for program in "$ours" "$flint"; do
   /usr/bin/time -v "$program" 100000 50000 2>&1 >/dev/null |
     sed -n "s|.*Maximum resident set size (kbytes): |  $(basename "$program"): |p"
 done
+
+# The estimate against the count: each shape on every core, the time (the best of a few runs for
+# the short ones) and the maximum resident set (the program's own few MiB included) beside what
+# SizeOfCount reckoned for them; the goal is a time within 0.5 to 2 times the estimate. A count
+# estimated at more than ten minutes is left out unless --long is given, and one that this
+# machine's memory refuses is only named.
+memory_bytes=$(( $(awk '/^MemTotal:/ { print $2 }' /proc/meminfo) * 1024 ))
+echo "Estimate against the count on $cores threads (seconds, MiB):"
+printf '%-22s %10s %10s %7s %10s %10s %7s\n' "(N, M)" estimate real ratio "est. MiB" "real MiB" \
+  ratio
+for size in "10000 100" "100000 1000" "100000 50000" "1000000 1000" "1000000 100000" \
+  "3000000 1000" "10000000 200" "1000000000 3" "2147483647 2" "2147483647 3" "2147483647 20"; do
+  read -r n m <<<"$size"
+  read -r guess bytes < <("$estimate" "$n" "$m" 0)
+  line=$(printf '%-22s %10.3f' "($n, $m)" "$guess")
+  if (( bytes > memory_bytes )); then
+    echo "$line  refused here: $(( bytes >> 20 )) MiB estimated"
+    continue
+  fi
+  if ! $long && awk -v s="$guess" 'BEGIN { exit !(s > 600) }'; then
+    echo "$line  left out: estimated at more than ten minutes (--long runs it)"
+    continue
+  fi
+  resident=$( { /usr/bin/time -f '%M' "$ours" "$n" "$m" "$(repeats "$n")" 0 >"$log"; } 2>&1 )
+  real=$(seconds "$(cat "$log")")
+  printf '%s %10s %7s %10d %10d %7s\n' "$line" "$real" "$(ratio "$real" "$guess")" \
+    $(( bytes >> 20 )) $(( resident >> 10 )) "$(ratio "$resident" "$(( bytes >> 10 ))")"
+done
+
 # Short counts in one process, as a program that links the count and calls it many times: every
 # count below 1000 digits of a spread of M from 2 to N for N up to 3000, and two longer ones near
 # M = N, ours against FLINT's twin on one quiet core (the least busy over a second).
@@ -117,7 +165,7 @@ awk 'NR == FNR { flint[$1 " " $2] = $4; next }
   END { printf "Worst ratio below 1000 digits: %.2f at %s\n", worst, worst_at
         printf "Longest count of at most 200 digits in one process: %.2f us at %s\n", 1e6 * longest, longest_at }' \
   <(echo "$theirs_small") <(echo "$ours_small")
-[[ "${1:-}" == "--native" ]] && exit 0
+$native_only && exit 0
 
 cross_grid=("10000 5000" "100000 1000")
 compare_with_native() {  # name goal program...
@@ -141,6 +189,8 @@ compare_with_native "WebAssembly under node" 3 node build-measure-web/bench/benc
 quietly cmake -S . -B build-measure-windows --toolchain cmake/x86_64-w64-mingw32.cmake \
   "${build_options[@]}"
 quietly cmake --build build-measure-windows -j"$jobs" --target bench-exact-time
+# The prefix is made on the first run, as for the tests (scripts/test-windows.sh).
 source scripts/wine-env.sh
+quietly wine_env_start
 trap 'wine_env_stop; rm -f "$log"' EXIT
 compare_with_native "Windows under wine" 2.5 "$WINE" build-measure-windows/bench/bench-exact-time.exe

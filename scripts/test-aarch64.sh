@@ -22,9 +22,13 @@ emulator_limits+='|WheelTest\.ScrollsTheClientArea/|FirstFocusScrollsTheNFieldIn
 emulator_limits+='|ActivationScrollsTheFocusBackIntoView'
 emulator_limits+='|^contract-qt$'
 
+# For the same reason the exact count runs on one thread here: under qemu-user 7.2 a dynamically
+# linked program spins at its first thread, a plain pthread_create included.
+
 jobs=$(nproc)
 cmake -S . -B build-aarch64 --toolchain cmake/aarch64-linux-gnu.cmake -DSURIETTIVE_WINDOW=ON \
-  -DSURIETTIVE_BENCHMARKS=OFF -DBUILD_TESTING=ON -DSURIETTIVE_WERROR=ON
+  -DSURIETTIVE_BENCHMARKS=OFF -DBUILD_TESTING=ON -DSURIETTIVE_WERROR=ON \
+  -DSURIETTIVE_EXACT_THREADS=OFF
 cmake --build build-aarch64 -j"$jobs"
 ctest --test-dir build-aarch64 --no-tests=error --output-on-failure \
   -j"$jobs" --exclude-regex "$emulator_limits"

@@ -108,17 +108,6 @@ BigInteger Factorial(std::uint32_t m) {
 #endif
 }
 
-double SecondsForBigWork(double bits) {
-#ifdef EXACT_BIG_INTEGER_GMP
-  // 0.115 s at 10^6 bits and 2.1 s at 10^7.
-  return 0.115 * std::pow(bits / 1e6, 1.26);
-#else
-  // 0.45 s at 10^6 bits under wine and 1.1 s under node, growing as natively, where it takes
-  // 0.37 s at 10^6 bits and 6.8 s at 10^7.
-  return (kWordBits == 64 ? 0.45 : 1.1) * std::pow(bits / 1e6, 1.3);
-#endif
-}
-
 std::string ToDecimal(const BigInteger& x) {
 #ifdef EXACT_BIG_INTEGER_GMP
   return x.str();

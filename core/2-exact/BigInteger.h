@@ -32,9 +32,6 @@ BigInteger Multiply(const BigInteger& a, const BigInteger& b);
 BigInteger Factorial(std::uint32_t m);
 // x >= 0 in plain decimal digits.
 std::string ToDecimal(const BigInteger& x);
-// About how long the library takes, on one core of this machine, to put a count of this many
-// bits together from its residues, multiply it by M! and write its digits.
-double SecondsForBigWork(double bits);
 
 // A divisor for many divisions. GMP divides fast by itself; cpp_int's own division takes a time
 // that grows with the square of the length, so there a long divisor keeps its reciprocal and a

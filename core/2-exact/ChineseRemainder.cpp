@@ -6,7 +6,8 @@
 // A tree of the blocks' products gives P; going down it, each node v gets (P / m_v) mod m_v from
 // its parent's; going up, a node's sum is its two children's, each times the other child's
 // product. Every big operation is on numbers of like size, where the library's fast
-// multiplication and division pay.
+// multiplication and division pay. The nodes of a level are independent: a level at a time, its
+// nodes on the pool's threads.
 #include "core/2-exact/ChineseRemainder.h"
 
 #include <algorithm>
@@ -21,13 +22,15 @@ using Level = std::vector<BigInteger>;
 
 // levels[0] holds the blocks' products, each level above the products of pairs of the one below
 // (a last one without a partner goes up alone), the last level the product of all.
-std::vector<Level> ProductTree(Level blocks) {
+std::vector<Level> ProductTree(Level blocks, WorkerPool& pool) {
   std::vector<Level> levels{std::move(blocks)};
   while (levels.back().size() > 1) {
     const Level& below = levels.back();
     Level above((below.size() + 1) / 2);
-    for (std::size_t i = 0; i + 1 < below.size(); i += 2)
-      above[i / 2] = Multiply(below[i], below[i + 1]);
+    pool.ForEach(below.size() / 2, [&](std::size_t i, unsigned) {
+      pool.ThrowIfStopped();
+      above[i] = Multiply(below[2 * i], below[2 * i + 1]);
+    });
     if (below.size() % 2 == 1) above.back() = below.back();
     levels.push_back(std::move(above));
   }
@@ -36,21 +39,22 @@ std::vector<Level> ProductTree(Level blocks) {
 
 // (P / m_v) mod m_v for each leaf v of the tree: for the children a, b of a node v,
 // (P / m_a) mod m_a = ((P / m_v) mod m_v) m_b mod m_a.
-Level CofactorsOfLeaves(const std::vector<Level>& tree) {
+Level CofactorsOfLeaves(const std::vector<Level>& tree, WorkerPool& pool) {
   Level cofactors{BigInteger(1)};
   for (std::size_t k = tree.size() - 1; k-- > 0;) {
     const Level& below = tree[k];
     Level next(below.size());
-    for (std::size_t i = 0; i < below.size(); ++i) {
+    pool.ForEach(below.size(), [&](std::size_t i, unsigned) {
+      pool.ThrowIfStopped();
       const std::size_t sibling = i ^ 1;
       if (sibling >= below.size()) {
         next[i] = cofactors[i / 2];
-        continue;
+        return;
       }
       const Divisor divisor(below[i]);
       next[i] = divisor.Remainder(
           Multiply(divisor.Remainder(cofactors[i / 2]), divisor.Remainder(below[sibling])));
-    }
+    });
     cofactors = std::move(next);
   }
   return cofactors;
@@ -98,22 +102,23 @@ BigInteger BlockValue(const Word* numerators, const Word* denominators, const Wo
 }  // namespace
 
 BigInteger FromResidues(const std::vector<Word>& numerators, const std::vector<Word>& denominators,
-                        const std::vector<Word>& primes) {
+                        const std::vector<Word>& primes, WorkerPool& pool) {
   const std::size_t blocks = (primes.size() + kBlockPrimes - 1) / kBlockPrimes;
   Level blockProducts(blocks);
-  for (std::size_t k = 0; k < blocks; ++k) {
+  pool.ForEach(blocks, [&](std::size_t k, unsigned) {
     BigInteger product = 1;
     for (std::size_t i = k * kBlockPrimes; i < std::min(primes.size(), (k + 1) * kBlockPrimes);
          ++i) {
       product *= primes[i];
     }
     blockProducts[k] = std::move(product);
-  }
-  const std::vector<Level> tree = ProductTree(std::move(blockProducts));
-  const Level cofactors = CofactorsOfLeaves(tree);
+  });
+  const std::vector<Level> tree = ProductTree(std::move(blockProducts), pool);
+  const Level cofactors = CofactorsOfLeaves(tree, pool);
   Level sums(blocks);
   std::vector<Word> primeCofactors(primes.size());
-  for (std::size_t k = 0; k < blocks; ++k) {
+  pool.ForEach(blocks, [&](std::size_t k, unsigned) {
+    pool.ThrowIfStopped();
     const std::size_t first = k * kBlockPrimes;
     const std::size_t count = std::min(primes.size() - first, kBlockPrimes);
     for (std::size_t i = first; i < first + count; ++i) {
@@ -121,13 +126,19 @@ BigInteger FromResidues(const std::vector<Word>& numerators, const std::vector<W
     }
     sums[k] = BlockValue(&numerators[first], &denominators[first], &primes[first],
                          &primeCofactors[first], count);
-  }
-  // Up: x_v = x_a m_b + x_b m_a.
+  });
+  // Up: x_v = x_a m_b + x_b m_a, the two products of a node apart, as the last levels have few.
   for (std::size_t k = 0; k + 1 < tree.size(); ++k) {
     const Level& level = tree[k];
+    Level products(sums.size() / 2 * 2);
+    pool.ForEach(products.size(), [&](std::size_t i, unsigned) {
+      pool.ThrowIfStopped();
+      products[i] = Multiply(sums[i], level[i ^ 1]);
+    });
     Level above((sums.size() + 1) / 2);
     for (std::size_t i = 0; i + 1 < sums.size(); i += 2) {
-      above[i / 2] = Multiply(sums[i], level[i + 1]) + Multiply(sums[i + 1], level[i]);
+      above[i / 2] = std::move(products[i]);
+      above[i / 2] += products[i + 1];
     }
     if (sums.size() % 2 == 1) above.back() = std::move(sums.back());
     sums = std::move(above);

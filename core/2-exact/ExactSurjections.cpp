@@ -1,15 +1,19 @@
-// The exact count: the conventions and closed forms at the edges; for M small beside N the power
-// sum; else S(N, M) modulo enough word-sized primes, put together by the Chinese remainder
-// theorem and multiplied by M!.
+// The exact count: the conventions and closed forms at the edges; the quick counts (QuickCount.h);
+// for M small beside N the power sum; else S(N, M) modulo enough word-sized primes, put together by
+// the Chinese remainder theorem and multiplied by M!.
 #include "core/2-exact/ExactSurjections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "core/2-exact/BigInteger.h"
 #include "core/2-exact/ChineseRemainder.h"
 #include "core/2-exact/CountBounds.h"
+#include "core/2-exact/CountEstimate.h"
+#include "core/2-exact/DecimalOnThreads.h"
 #include "core/2-exact/PowerSum.h"
 #include "core/2-exact/QuickCount.h"
 #include "core/2-exact/StirlingResidues.h"
@@ -21,87 +25,129 @@ namespace {
 // The residues take most of the time; the Chinese remainders, M! and the digits the rest.
 constexpr double kResiduesShare = 0.9;
 
-// The power sum raises about M / 2 powers of the count's length; the residues take about
-// (M + the primes below M times log2 N) products for each prime, and S(N, M) needs log2 M! bits
-// fewer than the count. Measured here: the power sum is the faster for M up to about 200 when M!
-// is a small part of the count, as at (10^4, 100), and the slower beyond, or where S(N, M) is
-// much shorter than the count, as near M = N.
-bool PowerSumIsFaster(std::uint32_t n, std::uint32_t m) {
-  const double countBits = Log2StirlingBound(n, m) + Log2Factorial(m);
-  return m <= 200 && Log2Factorial(m) < 0.3 * countBits;
+// The residues' share of the progress as their primes are done, on whichever thread.
+std::function<void(std::size_t)> ResiduesProgress(ProgressShare& progress, std::size_t primes) {
+  auto done = std::make_shared<std::atomic<std::size_t>>(0);
+  return [&progress, primes, done](std::size_t justDone) {
+    progress.Report(kResiduesShare * double(*done += justDone) / double(primes));
+  };
 }
 
-BigInteger SurjectionsByResidues(std::uint32_t n, std::uint32_t m, const ProgressReport& progress) {
-  const std::vector<Word> primes = LargestWordPrimesCovering(Log2StirlingBound(n, m));
-  double reported = 0;
-  const auto primesDone = [&](std::size_t done) {
-    const double share = kResiduesShare * double(done) / double(primes.size());
-    if (progress && share >= reported + 0.01) {
-      progress(share);
-      reported = share;
+BigInteger SurjectionsFromResidues(const CountPlan& plan, const Residues& residues,
+                                   WorkerPool& pool) {
+  const BigInteger stirling =
+      FromResidues(residues.numerators, residues.denominators, plan.primes, pool);
+  pool.ThrowIfStopped();
+  return Multiply(stirling, Factorial(plan.m));
+}
+
+std::vector<Word> PrimesOfCount(std::uint32_t n, std::uint32_t m, WorkerPool& pool) {
+  return LargestWordPrimesCovering(Log2StirlingBound(n, m), pool);
+}
+
+bool CountedByResidues(std::uint32_t n, std::uint32_t m) {
+  return m >= 2 && m < n && !HasQuickCount(n, m) && !PowerSumIsFaster(n, m);
+}
+
+// Primes handed in from elsewhere are checked as far as the arithmetic needs: odd, distinct, above
+// M and below the word's bound; a wrong prime would give wrong digits, not an error.
+void CheckPrimesOfCount(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes) {
+  if (!CountedByResidues(n, m)) {
+    throw std::invalid_argument("this count is not made from residues");
+  }
+  std::vector<Word> sorted = primes;
+  std::sort(sorted.begin(), sorted.end());
+  const Word bound = Word(1) << (kWordBits - 1);
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    if (sorted[i] % 2 == 0 || sorted[i] <= m || sorted[i] >= bound ||
+        (i > 0 && sorted[i] == sorted[i - 1])) {
+      throw std::invalid_argument("the primes are not those of a plan of this count");
     }
-  };
-  const Residues residues = StirlingResidues(n, m, primes, primesDone);
-  return Multiply(FromResidues(residues.numerators, residues.denominators, primes), Factorial(m));
+  }
+}
+
+std::string CountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& options,
+                        const std::vector<Word>* plannedPrimes, const Residues* residues) {
+  if (m > n || (m == 0) != (n == 0)) return "0";
+  if (m <= 1) return "1";
+  if (HasQuickCount(n, m)) return QuickCountDigits(n, m);
+  const CountSize size = SizeOfCount(n, m);
+  if (size.peakBytes > std::numeric_limits<std::size_t>::max() / 2) {
+    throw std::length_error("the exact count does not fit this machine's memory");
+  }
+  // Asked for every core, a short count takes the caller's thread alone.
+  const unsigned threads =
+      options.threads == 0 && ShortCount(n, m) ? 1 : PoolThreads(options.threads);
+  WorkerPool pool(threads, options.stop);
+  ProgressShare progress(options.progress);
+  BigInteger count;
+  if (m == n) {
+    count = Factorial(n);
+  } else if (!CountedByResidues(n, m)) {
+    count = SurjectionsByPowerSum(n, m, pool, progress);
+  } else {
+    CountPlan plan{n, m, plannedPrimes ? *plannedPrimes : PrimesOfCount(n, m, pool)};
+    if (residues) {
+      count = SurjectionsFromResidues(plan, *residues, pool);
+    } else {
+      const Residues own =
+          StirlingResidues(n, m, plan.primes, pool, ResiduesProgress(progress, plan.primes.size()));
+      progress.Report(kResiduesShare);
+      count = SurjectionsFromResidues(plan, own, pool);
+    }
+  }
+  pool.ThrowIfStopped();
+  std::string digits = ToDecimal(count, pool);
+  progress.Report(1.0);
+  return digits;
 }
 
 }  // namespace
 
-CountSize SizeOfCount(std::uint32_t n, std::uint32_t m) {
-  CountSize size;
-  if (m > n || m == 0 || m == 1) {
-    size.bits = 1;
-    size.decimalDigits = 1;
-    return size;
-  }
-  const double stirlingBits = Log2StirlingBound(n, m);
-  const double bits = std::ceil(stirlingBits + Log2Factorial(m)) + 1;
-  size.bits = static_cast<std::uint64_t>(bits);
-  size.decimalDigits = static_cast<std::uint64_t>(std::ceil(bits * std::log10(2.0))) + 1;
-  double bytes, seconds;
-  if (HasQuickCount(n, m)) {
-    // M!, its product by a short S(N, M) and the digits' scratch, the long ones near M = N in the
-    // big numbers' time; the short ones hold less and take microseconds.
-    bytes = 3 * bits / 8;
-    seconds = SecondsForBigWork(bits);
-  } else if (PowerSumIsFaster(n, m)) {
-    // The odd powers and the sums, each of up to the count's length; 3.1 ms at (10^4, 100).
-    bytes = (double(m) / 2 + std::log2(double(m)) + 4) * bits / 8;
-    seconds = 1.66e-11 * double(m) * std::pow(bits, 1.3);
-  } else {
-    // Per prime: the composite powers, the prime ones by squaring, the half row (three products
-    // a step) and the prime's own test, 1.6 ns a product natively (4.5 times that with the 32-bit
-    // word under node). The tree of products holds each of its levels at once.
-    const double primes = std::ceil(stirlingBits / (kWordBits - 1.5)) + 1;
-    const double primesBelowM = double(m) / std::log(double(m));
-    const double products = double(m) - primesBelowM +
-                            primesBelowM * (1.5 * std::log2(double(n)) + 1) + 1.5 * double(m) + 900;
-    const double treeLevels = std::ceil(std::log2(primes)) + 1;
-    bytes = (treeLevels + 6) * bits / 8 + 6.0 * sizeof(Word) * (double(m) + 1) +
-            4 * sizeof(Word) * primes;
-    seconds = 1.6e-9 * primes * products * (kWordBits == 64 ? 1 : 4.5) + SecondsForBigWork(bits);
-  }
-  bytes += double(size.decimalDigits);
-  size.peakBytes = bytes < 1.8e19 ? static_cast<std::uint64_t>(bytes)
-                                  : std::numeric_limits<std::uint64_t>::max();
-  size.estimatedSeconds = seconds;
-  return size;
+CountSize SizeOfCount(std::uint32_t n, std::uint32_t m, unsigned threads) {
+  return EstimateCount(n, m, ThisMachine(threads));
+}
+
+std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& options) {
+  return CountDigits(n, m, options, nullptr, nullptr);
 }
 
 std::string SurjectionCountDigits(std::uint32_t n, std::uint32_t m,
                                   const ProgressReport& progress) {
-  if (m > n || (m == 0) != (n == 0)) return "0";
-  if (m <= 1) return "1";
-  if (HasQuickCount(n, m)) return QuickCountDigits(n, m);
-  if (m == n) return ToDecimal(Factorial(n));
-  if (SizeOfCount(n, m).peakBytes > std::numeric_limits<std::size_t>::max() / 2) {
-    throw std::length_error("the exact count does not fit this machine's memory");
+  return CountDigits(n, m, CountOptions{progress, 1, nullptr}, nullptr, nullptr);
+}
+
+CountPlan PlanCount(std::uint32_t n, std::uint32_t m) {
+  CountPlan plan{n, m, {}};
+  if (CountedByResidues(n, m)) {
+    WorkerPool pool(1, nullptr);
+    plan.primes = PrimesOfCount(n, m, pool);
   }
-  const BigInteger count = PowerSumIsFaster(n, m) ? SurjectionsByPowerSum(n, m, progress)
-                                                  : SurjectionsByResidues(n, m, progress);
-  std::string digits = ToDecimal(count);
-  if (progress) progress(1.0);
-  return digits;
+  return plan;
+}
+
+Residues ResiduesOfSlice(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes,
+                         const ProgressReport& progress) {
+  CheckPrimesOfCount(n, m, primes);
+  WorkerPool pool(1, nullptr);
+  ProgressShare share(progress);
+  const Residues residues =
+      StirlingResidues(n, m, primes, pool, ResiduesProgress(share, primes.size()));
+  share.Report(1.0);
+  return residues;
+}
+
+std::string DigitsFromResidues(const CountPlan& plan, const Residues& residues,
+                               const CountOptions& options) {
+  if (!plan.primes.empty() || CountedByResidues(plan.n, plan.m)) {
+    if (plan.primes.empty()) throw std::invalid_argument("the plan has none of its count's primes");
+    CheckPrimesOfCount(plan.n, plan.m, plan.primes);
+  }
+  if (residues.numerators.size() != plan.primes.size() ||
+      residues.denominators.size() != plan.primes.size()) {
+    throw std::invalid_argument("the residues are not as many as the plan's primes");
+  }
+  return CountDigits(plan.n, plan.m, options, &plan.primes, &residues);
 }
 
 }  // namespace exact

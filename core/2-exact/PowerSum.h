@@ -5,11 +5,13 @@
 #include <cstdint>
 
 #include "core/2-exact/BigInteger.h"
-#include "core/2-exact/ExactSurjections.h"
+#include "core/2-exact/WorkerPool.h"
 
 namespace exact {
 
-// M! · S(N, M) for 1 <= M <= N; progress hears of each hundredth of the powers.
-BigInteger SurjectionsByPowerSum(std::uint32_t n, std::uint32_t m, const ProgressReport& progress);
+// M! · S(N, M) for 1 <= M <= N, the powers and the products of a sum on the pool's threads;
+// progress hears of each hundredth of the work.
+BigInteger SurjectionsByPowerSum(std::uint32_t n, std::uint32_t m, WorkerPool& pool,
+                                 ProgressShare& progress);
 
 }  // namespace exact

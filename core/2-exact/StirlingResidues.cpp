@@ -6,9 +6,12 @@
 // each step of the row waits on the last.
 #include "core/2-exact/StirlingResidues.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <utility>
+
+#include "core/2-exact/WorkerPool.h"
 
 namespace exact {
 namespace {
@@ -39,6 +42,7 @@ Factors FactorsUpTo(std::uint32_t m) {
 
 constexpr std::size_t kPowersInStep = 8;
 constexpr std::size_t kPrimesInStep = 4;
+constexpr std::uint32_t kStepsBetweenStops = 1u << 16;
 
 // powers[j] = j^N for j <= M, held in the field. Kept out of the row's walk: inlined there, its
 // eight lanes and the walks' four crowd the registers that WebAssembly's engines allocate.
@@ -120,6 +124,7 @@ class RowWalk {
 
 // The residues of kPrimesInStep primes (the last ones repeated where fewer are left).
 void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
+                    const WorkerPool& pool,
                     const std::array<MontgomeryField, kPrimesInStep>& fields,
                     std::vector<Word>& powers, std::array<Word, kPrimesInStep>& numerators,
                     std::array<Word, kPrimesInStep>& denominators) {
@@ -134,8 +139,13 @@ void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
   const auto walkAll = [&]<bool kOddRow, std::size_t... lane>(std::bool_constant<kOddRow>,
                                                               std::index_sequence<lane...>) {
     const std::uint32_t pairs = kOddRow ? m / 2 : m / 2 - 1;
-    for (std::uint32_t j = 1; j <= pairs; ++j) {
-      (walks[lane].Step(m, j, walks[lane].template Pair<kOddRow>(m, j)), ...);
+    // A row of millions is long enough for a stop to be awaited: between stretches of the walk.
+    for (std::uint32_t first = 1; first <= pairs; first += kStepsBetweenStops) {
+      pool.ThrowIfStopped();
+      const std::uint32_t last = std::min(pairs, first + (kStepsBetweenStops - 1));
+      for (std::uint32_t j = first; j <= last; ++j) {
+        (walks[lane].Step(m, j, walks[lane].template Pair<kOddRow>(m, j)), ...);
+      }
     }
     if (!kOddRow) (walks[lane].Step(m, m / 2, walks[lane].Middle(m)), ...);
   };
@@ -152,24 +162,30 @@ void ResiduesInStep(std::uint32_t n, std::uint32_t m, const Factors& factors,
 }  // namespace
 
 Residues StirlingResidues(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes,
-                          const std::function<void(std::size_t)>& primesDone) {
+                          WorkerPool& pool, const std::function<void(std::size_t)>& primesDone) {
   const Factors factors = FactorsUpTo(m);
-  std::vector<Word> powers(kPrimesInStep * (std::size_t(m) + 1));
+  // Each thread's own powers, made when it first takes a step.
+  std::vector<std::vector<Word>> powers(pool.Threads());
   Residues residues{std::vector<Word>(primes.size()), std::vector<Word>(primes.size())};
-  for (std::size_t first = 0; first < primes.size(); first += kPrimesInStep) {
-    std::array<MontgomeryField, kPrimesInStep> fields{
-        MontgomeryField(primes[first]),
-        MontgomeryField(primes[std::min(first + 1, primes.size() - 1)]),
-        MontgomeryField(primes[std::min(first + 2, primes.size() - 1)]),
-        MontgomeryField(primes[std::min(first + 3, primes.size() - 1)])};
+  const std::size_t steps = (primes.size() + kPrimesInStep - 1) / kPrimesInStep;
+  pool.ForEach(steps, [&](std::size_t step, unsigned thread) {
+    pool.ThrowIfStopped();
+    const std::size_t first = step * kPrimesInStep;
+    std::array<MontgomeryField, kPrimesInStep> fields;
+    for (std::size_t lane = 0; lane < kPrimesInStep; ++lane) {
+      fields[lane] = MontgomeryField(primes[std::min(first + lane, primes.size() - 1)]);
+    }
+    std::vector<Word>& own = powers[thread];
+    own.resize(kPrimesInStep * (std::size_t(m) + 1));
     std::array<Word, kPrimesInStep> numerators, denominators;
-    ResiduesInStep(n, m, factors, fields, powers, numerators, denominators);
-    for (std::size_t lane = 0; lane < kPrimesInStep && first + lane < primes.size(); ++lane) {
+    ResiduesInStep(n, m, factors, pool, fields, own, numerators, denominators);
+    const std::size_t lanes = std::min(kPrimesInStep, primes.size() - first);
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
       residues.numerators[first + lane] = numerators[lane];
       residues.denominators[first + lane] = denominators[lane];
     }
-    if (primesDone) primesDone(std::min(first + kPrimesInStep, primes.size()));
-  }
+    if (primesDone) primesDone(lanes);
+  });
   return residues;
 }
 

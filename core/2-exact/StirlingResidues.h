@@ -10,15 +10,19 @@
 #include "core/2-exact/ModularArithmetic.h"
 
 namespace exact {
+class WorkerPool;
+}
+
+namespace exact {
 
 // S(N, M) mod p as a fraction a / b mod p, for each prime p.
 struct Residues {
   std::vector<Word> numerators, denominators;
 };
 
-// The residues of S(N, M), for 1 <= M <= N, every prime above M. Calls primesDone with the number
-// of primes done, now and then.
+// The residues of S(N, M), for 1 <= M <= N, every prime above M, a few primes a task on the pool's
+// threads. Calls primesDone, from one of them, with a number of primes just done.
 Residues StirlingResidues(std::uint32_t n, std::uint32_t m, const std::vector<Word>& primes,
-                          const std::function<void(std::size_t)>& primesDone);
+                          WorkerPool& pool, const std::function<void(std::size_t)>& primesDone);
 
 }  // namespace exact

@@ -1,5 +1,6 @@
 // The primes just below 2^(kWordBits - 1), by a sieve over blocks of candidates below that bound
-// and a Miller-Rabin test on what the sieve leaves.
+// and a Miller-Rabin test on what the sieve leaves; several blocks at once on the pool's threads,
+// the primes then taken from them in order.
 #include "core/2-exact/WordPrimes.h"
 
 #include <algorithm>
@@ -108,9 +109,35 @@ std::vector<Word> PrimesAmong(const std::vector<Word>& candidates) {
   return primes;
 }
 
+// The primes among highest - 2i for i in [0, block), from the largest down, until their product
+// exceeds 2^bits.
+std::vector<Word> PrimesOfBlock(Word highest, std::uint32_t block,
+                                const std::vector<std::uint32_t>& sievingPrimes, double bits) {
+  std::vector<bool> composite(block, false);
+  for (std::uint32_t q : sievingPrimes) {
+    // The first i at which q divides highest - 2i: 2i ≡ highest (mod q).
+    const Word residue = highest % q;
+    const Word first = residue % 2 == 0 ? residue / 2 : (residue + q) / 2;
+    for (Word i = first; i < block; i += q) composite[i] = true;
+  }
+  // The survivors a few at a time, so that no more are tested than the count needs.
+  std::vector<Word> primes, candidates;
+  double covered = 0;
+  for (std::uint32_t i = 0; i < block && covered <= bits; ++i) {
+    if (!composite[i]) candidates.push_back(highest - 2 * i);
+    if (candidates.size() < 4 * kInStep && i + 1 < block) continue;
+    for (Word prime : PrimesAmong(candidates)) {
+      primes.push_back(prime);
+      covered += std::log2(double(prime));
+    }
+    candidates.clear();
+  }
+  return primes;
+}
+
 }  // namespace
 
-std::vector<Word> LargestWordPrimesCovering(double bits) {
+std::vector<Word> LargestWordPrimesCovering(double bits, WorkerPool& pool) {
   const Word top = Word(1) << (kWordBits - 1);
   std::vector<Word> primes;
   double covered = 0;
@@ -120,35 +147,37 @@ std::vector<Word> LargestWordPrimesCovering(double bits) {
   }
   if (covered > bits) return primes;
   // About one odd number in kWordBits / 3 is prime there; the sieve's blocks and its primes grow
-  // with the number of primes asked, so that a short count spends little on them.
+  // with the number of primes asked, so that a short count spends little on them, and are a
+  // share of the whole for each thread when there are several.
   const double wanted = bits / (kWordBits - 1) + 1;
+  const double perThread = wanted / pool.Threads();
   const std::uint32_t block = static_cast<std::uint32_t>(
-      std::min(std::exp2(std::ceil(std::log2(wanted * kWordBits / 2.0))), double(1 << 15)));
+      std::min(std::exp2(std::ceil(std::log2(std::max(perThread, 8.0) * kWordBits / 2.0))),
+               double(1 << 15)));
   const std::uint32_t sievingLimit = std::min(8 * block, 1u << 16);
   const std::vector<std::uint32_t> sievingPrimes = OddPrimesBelow(sievingLimit);
+  const double primesPerBlock = 2.0 * block / ((kWordBits - 1) * std::log(2.0));
   primes.clear();
   covered = 0;
-  std::vector<bool> composite(block);
-  // Candidates highest - 2i for i in [0, block), block after block downwards.
-  for (Word highest = top - 1; covered <= bits; highest -= 2 * block) {
-    composite.assign(block, false);
-    for (std::uint32_t q : sievingPrimes) {
-      // The first i at which q divides highest - 2i: 2i ≡ highest (mod q).
-      const Word residue = highest % q;
-      const Word first = residue % 2 == 0 ? residue / 2 : (residue + q) / 2;
-      for (Word i = first; i < block; i += q) composite[i] = true;
-    }
-    // The survivors a few at a time, so that no more are tested than the count needs.
-    std::vector<Word> candidates;
-    for (std::uint32_t i = 0; i < block && covered <= bits; ++i) {
-      if (!composite[i]) candidates.push_back(highest - 2 * i);
-      if (candidates.size() < 4 * kInStep && i + 1 < block) continue;
-      for (Word prime : PrimesAmong(candidates)) {
+  // Rounds of blocks, highest first, as many in a round as the primes still wanted fill.
+  for (Word highest = top - 1; covered <= bits;) {
+    const double stillWanted = (bits - covered) / (kWordBits - 1) + 1;
+    const std::size_t blocks = static_cast<std::size_t>(
+        std::clamp(std::ceil(1.05 * stillWanted / primesPerBlock), 1.0, double(pool.Threads())));
+    std::vector<std::vector<Word>> found(blocks);
+    // A round of one block stops where the count is covered; of several, each block is whole.
+    const double bitsOfBlock = blocks == 1 ? bits - covered : HUGE_VAL;
+    pool.ForEach(blocks, [&](std::size_t k, unsigned) {
+      pool.ThrowIfStopped();
+      found[k] = PrimesOfBlock(highest - 2 * Word(block) * k, block, sievingPrimes, bitsOfBlock);
+    });
+    highest -= 2 * Word(block) * blocks;
+    for (const std::vector<Word>& blockPrimes : found) {
+      for (Word prime : blockPrimes) {
         if (covered > bits) break;
         primes.push_back(prime);
         covered += std::log2(double(prime));
       }
-      candidates.clear();
     }
   }
   return primes;

@@ -4,14 +4,15 @@
 # Usage: ProgressOnTerminal.sh SCRIPT PROGRAM
 set -euo pipefail
 readonly script=$1 program=$2
-# Some seconds on a current machine: long enough to show the percentage after its first second.
-readonly n=100000 m=20000
+# Some seconds on one thread of a current machine: long enough to show the percentage after its
+# first second.
+readonly n=100000 m=20000 threads=--threads=1
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 
 failed=0
 # What the terminal showed: the program's standard error alone.
-shown=$("$script" -qec "$(printf '%q ' "$program" --exact "$n" "$m") >$(printf '%q' "$output")" \
+shown=$("$script" -qec "$(printf '%q ' "$program" --exact "$threads" "$n" "$m") >$(printf '%q' "$output")" \
   /dev/null </dev/null)
 if [[ ! $shown =~ ^($'\r'\ *[0-9]+%)+$'\r'\ {4}$'\r'$ ]]; then
   echo "FAIL: the terminal showed [$(printf '%q' "$shown")]" >&2
