@@ -5,6 +5,7 @@ and the disclosure follows, by real pointer and key input. The browser's languag
 panel's numbers are grouped by "," as the window's separator is "."."""
 import math
 import os
+import re
 import sys
 import time
 import unittest
@@ -154,20 +155,23 @@ class ExactCount(unittest.TestCase):
                 digits = size.split(": ")[1].rstrip(".")
                 self.assertEqual(self.status(), "Conteggio esatto pronto: " + digits)
 
-    # N, M, what the status says instead of a count.
+    # N, M, what the status says instead of a count, as a pattern: the figures of a limit are the
+    # count's estimates, the memory here what the engine leaves of its 4 GiB, and every number is
+    # grouped by ",".
+    GROUPED = r"\d{1,3}(,\d{3})*"
     REFUSED = [
-        ("12a", "2", "N e M devono essere numeri interi: la finestra ha risposto \"'12a' is not "
-         "a valid integer value.\""),
-        ("-3", "2", "N e M devono essere numeri interi da 0 a 2147483647: N = -3 è fuori da "
-         "questo intervallo."),
-        ("3", "4000000000", "N e M devono essere numeri interi da 0 a 2147483647: M = 4000000000 "
-         "è fuori da questo intervallo."),
+        ("12a", "2", re.escape("N e M devono essere numeri interi: la finestra ha risposto "
+                               "\"'12a' is not a valid integer value.\"")),
+        ("-3", "2", re.escape("N e M devono essere numeri interi da 0 a 2147483647: N = -3 è fuori "
+                              "da questo intervallo.")),
+        ("3", "4000000000", re.escape("N e M devono essere numeri interi da 0 a 2147483647: M = "
+                                      "4000000000 è fuori da questo intervallo.")),
         ("3000000", "1500000", "Da N = 3,000,000, M = 1,500,000 il conteggio esatto avrebbe fino "
-         "a 18,528,277 cifre e richiederebbe circa 16 ore, più dell'ora che un conteggio "
-         "esatto può durare: non viene avviato."),
-        # What the page has of its 4 GiB depends on the engine: the figure after "più dei".
-        ("2147483647", "4", "Da N = 2,147,483,647, M = 4 il conteggio esatto avrebbe fino a "
-         "1,292,913,989 cifre e richiederebbe 5.3 GiB di memoria, più dei "),
+         "a %s cifre e richiederebbe circa %s (ore|giorni), più dell'ora che un conteggio esatto "
+         "può durare: non viene avviato\\." % (GROUPED, GROUPED)),
+        ("2147483647", "4", "Da N = 2,147,483,647, M = 4 il conteggio esatto avrebbe fino a %s "
+         "cifre e richiederebbe %s\\.\\d GiB di memoria, più dei [0-4]\\.\\d GiB che ci sono qui: non "
+         "viene avviato\\." % (GROUPED, GROUPED)),
     ]
 
     def test_what_the_exact_count_refuses_and_why(self):
@@ -175,11 +179,10 @@ class ExactCount(unittest.TestCase):
         for n, m, said in self.REFUSED:
             with self.subTest(n=n, m=m):
                 self.count_in_the_window(n, m)
-                self.wait_until(lambda: self.status().startswith(said), "status: " +
-                                self.status())
+                self.wait_until(lambda: re.fullmatch(said, self.status()),
+                                "status: " + self.status())
                 self.assertFalse(self.element("result").is_displayed())
                 self.assertFalse(self.element("progress").is_displayed())
-        self.assertRegex(self.status(), r" [0-4]\.[0-9] GiB che ci sono qui: non viene avviato\.$")
 
     def test_nothing_is_prepared_while_the_disclosure_is_closed(self):
         self.page.count("40", "40")
@@ -247,11 +250,12 @@ class ExactCount(unittest.TestCase):
         self.assertFalse(self.element("again").is_displayed())
         self.assertFalse(self.element("progress").is_displayed())
 
-    def test_the_live_status_tells_the_start_each_quarter_and_the_end(self):
+    def test_the_live_status_tells_the_start_and_each_quarter(self):
         status = self.element("status")
         self.assertEqual((status.get_attribute("role"), status.get_attribute("hidden")),
                          ("status", None))
-        # Each text the status takes, as a screen reader hears them.
+        # Each text the status takes, as a screen reader hears them; the end's is the count's
+        # ReadyText (test_each_count_of_the_window).
         self.page.script("""
             window.statusTexts = [];
             new MutationObserver(() => statusTexts.push(
@@ -260,13 +264,12 @@ class ExactCount(unittest.TestCase):
                        {childList: true, characterData: true, subtree: true});""")
         self.open_disclosure()
         self.assertTrue(status.is_displayed())
-        # A count expected to take a little over the two seconds from which its quarters are told.
-        self.count_in_the_window("60000", "30000")
-        self.wait_until(lambda: self.element("result").is_displayed(), "no result")
+        self.count_in_the_window(*LONG)
+        self.wait_until(lambda: self.status() == "Conteggio esatto: fatto il 50%.",
+                        "status: " + self.status())
         self.assertEqual(self.page.script("return statusTexts"), [
-            "Conteggio esatto di N = 60,000, M = 30,000 in corso.",
-            "Conteggio esatto: fatto il 25%.", "Conteggio esatto: fatto il 50%.",
-            "Conteggio esatto: fatto il 75%.", "Conteggio esatto pronto: 266,293 cifre"])
+            COUNTING_LONG, "Conteggio esatto: fatto il 25%.", "Conteggio esatto: fatto il 50%."])
+        self.page.click(self.page.button("Ferma"))
 
     def test_the_keyboard_reaches_the_disclosure_and_comes_back(self):
         page = self.page
