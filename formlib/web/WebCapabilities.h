@@ -5,8 +5,10 @@
 //       window smaller than it (a phone's)
 //   [x] label: <label for>; edit field: <input type=text> with the number keys offered; button:
 //       <button>, the default look by a class (WebPeers)
-//   [x] keys: each control's keydown goes to the form library before the browser acts; Tab and
-//       the page's own focus outside the controls come back to the active form
+//   [x] keys: each control's keydown goes to the form library before the browser acts; Tab keeps
+//       to the active form's cycle while the focus is inside it, and outside it moves through the
+//       page as in any page; the page's focus on nothing, or on the form itself (the page's F6),
+//       comes back to the form
 //   [x] focus reasons: Mouse after a press, else Activation, as the browser gives the focus back
 //       (the form library knows the reason of the focus it asked for)
 //   [x] WindowActivated: a task after Show, on ActivateWindow, and as the page gets the focus back
