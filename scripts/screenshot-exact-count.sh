@@ -22,26 +22,9 @@ if [[ -z "${SCREENSHOT_ON_XVFB:-}" ]]; then
 fi
 rerun_on_xvfb "$program" "$output"
 
-pids=()
-stop_started() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap stop_started EXIT
+start_on_desktop "$program"
 
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
-  sleep 0.1; done' || { echo "The window manager did not start." >&2; exit 1; }
-"$program" &
-pids+=($!)
-
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
-main=$(find_window "FUNZIONI SURIETTIVE") || { echo "No main window appeared." >&2; exit 1; }
-xdotool windowactivate --sync "$main"
-sleep 1  # the first paint and the frame
-
-click() { xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"; }
+click() { xdotool mousemove --window "$main_window" "$1" "$2" click "${3:-1}"; }
 click "${n_field[@]}"
 xdotool type 40
 click "${m_field[@]}"
@@ -50,7 +33,7 @@ click "${count_button[@]}"
 click "${result_field[@]}" 3
 sleep 0.5
 xdotool key Up Return
-exact=$(find_window "Conteggio esatto") || { echo "No exact count window appeared." >&2; exit 1; }
+exact=$(find_window "Conteggio esatto")
 xdotool mousemove 0 0  # no hover highlight in the picture
 sleep 1
 
