@@ -61,6 +61,12 @@ void RequestQuit() {
   }
 }
 
+void CopyToClipboard(const std::string& text) {
+  if (Application != nullptr && Application->Widgetset().Supports().secondForms) {
+    Application->Widgetset().SetClipboardText(text);
+  }
+}
+
 void ReleaseMouseCapture() {
   if (Application != nullptr && Application->Widgetset().Supports().mouseCapture) {
     Application->Widgetset().ReleaseMouseCapture();

@@ -91,3 +91,6 @@ void RequestQuit();
 // Makes whichever window holds the mouse capture let go of it, so that no press or drag stays
 // pending.
 void ReleaseMouseCapture();
+
+// Puts the text on the desktop's clipboard, where the widgetset shows forms beside the main one.
+void CopyToClipboard(const std::string& text);

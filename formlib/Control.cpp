@@ -82,7 +82,13 @@ bool TWinControl::KeyPressed(widgetset::Key key, widgetset::Modifiers modifiers)
 }
 
 bool TWinControl::KeyDown(widgetset::Key key, widgetset::Modifiers modifiers) {
-  if (key != widgetset::Key::Tab || modifiers.ctrl || modifiers.alt) {
+  if (modifiers.ctrl || modifiers.alt) {
+    return false;
+  }
+  if (key == widgetset::Key::Escape && !modifiers.shift) {
+    return Site().PressCancelButton();
+  }
+  if (key != widgetset::Key::Tab) {
     return false;
   }
   Site().SelectNext(*this, !modifiers.shift);

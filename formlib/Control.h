@@ -40,6 +40,8 @@ class TControlSite {
                                                              widgetset::FocusReason reported) = 0;
   // Moves the focus from control through the tab cycle.
   virtual void SelectNext(const TWinControl& control, bool forward) = 0;
+  // Esc: presses the form's Cancel button; false when it has none that can be pressed.
+  virtual bool PressCancelButton() = 0;
 
  protected:
   ~TControlSite() = default;
@@ -126,7 +128,7 @@ class TWinControl : public TControl, protected virtual widgetset::FocusableEvent
   // The focus entered the control from elsewhere (or as its window first opened) for reason.
   virtual void Entered(widgetset::FocusReason /*reason*/) {}
   // A key at the control: true when the form library acted on it. Tab and Shift+Tab move the focus
-  // through the form's tab cycle.
+  // through the form's tab cycle; Esc presses the form's Cancel button, when it has one.
   virtual bool KeyDown(widgetset::Key key, widgetset::Modifiers modifiers);
 
  private:

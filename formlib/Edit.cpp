@@ -1,6 +1,9 @@
 // TEdit.
 #include "formlib/Edit.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "formlib/Application.h"
 #include "formlib/Form.h"
 #include "formlib/Resolved.h"
@@ -51,6 +54,23 @@ void TEdit::TextChanged() noexcept {
   if (!settingText_) {
     Guarded([&] { Dispatch(OnChange); });
   }
+}
+
+void TEdit::SetMenuItems(std::vector<TMenuItem> items) {
+  menuItems_ = std::move(items);
+  if (Application->Widgetset().Supports().contextMenus) {
+    peer_->SetMenuItems(CaptionsOf(menuItems_));
+  }
+}
+
+void TEdit::MenuItemChosen(int index) noexcept {
+  Guarded([&] {
+    if (index >= 0 && static_cast<std::size_t>(index) < menuItems_.size()) {
+      // A copy: the handler may set the items anew.
+      const TNotifyEvent handler = menuItems_[static_cast<std::size_t>(index)].onClick;
+      Dispatch(handler);
+    }
+  });
 }
 
 std::string TEdit::PastedText(const std::string& offered) noexcept {

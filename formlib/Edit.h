@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formlib/Control.h"
+#include "formlib/MenuItem.h"
 
 class TForm;
 
@@ -24,6 +25,10 @@ class TEdit final : public TWinControl, private widgetset::EditEvents {
   // Every change of the text: typing, deleting, pasting, cutting, undoing, SetText.
   TNotifyEvent OnChange;
 
+  // The items that the field's context menu shows after the toolkit's own, where the widgetset
+  // has such a menu (contextMenus); each item's onClick gets the field as Sender.
+  void SetMenuItems(std::vector<TMenuItem> items);
+
  private:
   // The font's line height plus the sunken border's allowance of eight thin-border heights.
   void FontChanged() override;
@@ -37,7 +42,9 @@ class TEdit final : public TWinControl, private widgetset::EditEvents {
   void TextChanged() noexcept override;
   // Only the first line: the field has one.
   std::string PastedText(const std::string& offered) noexcept override;
+  void MenuItemChosen(int index) noexcept override;
 
   std::unique_ptr<widgetset::EditPeer> peer_;
+  std::vector<TMenuItem> menuItems_;
   bool settingText_ = false;
 };

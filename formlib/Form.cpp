@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "formlib/Application.h"
+#include "formlib/Button.h"
 #include "formlib/ErrorGuard.h"
 #include "formlib/Resolved.h"
 #include "formlib/Scaling.h"
@@ -47,7 +48,60 @@ void TForm::SetFont(const TFont& font) { font_ = font; }
 
 bool TForm::Visible() const { return peer_->Visible(); }
 
-void TForm::Show() { peer_->Show(); }
+void TForm::Show() {
+  peer_->Show();
+  // The window system may give a window shown again the focus it last had, before or after it
+  // reports the activation.
+  if (std::exchange(focusFromStart_, false)) {
+    if (TWinControl* first = FirstInTabCycle()) {
+      first->SetFocus(widgetset::FocusReason::Keyboard);
+    }
+  }
+}
+
+void TForm::Close() {
+  if (!Closing()) {
+    return;
+  }
+  peer_->Hide();
+  if (TForm* mainForm = Application->MainForm(); mainForm != nullptr && mainForm->Visible()) {
+    mainForm->Peer().ActivateWindow();
+  }
+}
+
+bool TForm::Closing() {
+  if (Application->MainForm() == this) {
+    RequestQuit();
+    return false;
+  }
+  if (OnClose) {
+    OnClose(this);
+  }
+  // Shown again, the form starts from the first control of its tab cycle.
+  if (TWinControl* active = std::exchange(activeControl_, nullptr)) {
+    active->ActiveChanged(false);
+  }
+  focusFromStart_ = true;
+  return true;
+}
+
+void TForm::SetSystemMenuItems(std::vector<TMenuItem> items) {
+  systemMenuItems_ = std::move(items);
+  if (Application->Widgetset().Supports().systemMenus) {
+    peer_->SetSystemMenuItems(CaptionsOf(systemMenuItems_));
+  }
+}
+
+bool TForm::PressCancelButton() {
+  for (const auto& control : controls_) {
+    auto* button = dynamic_cast<TButton*>(control.get());
+    if (button != nullptr && button->Cancel() && button->CanFocus()) {
+      button->Click();
+      return true;
+    }
+  }
+  return false;
+}
 
 void TForm::SelectNext(const TWinControl& control, bool forward) {
   std::vector<TWinControl*> cycle = TabCycle();
@@ -182,11 +236,17 @@ bool TForm::CloseRequested() noexcept {
   // Closing the main form ends the program, and the window stays until the loop ends; any other
   // form just closes.
   bool mayClose = false;
+  RunGuarded(this, [&] { mayClose = Closing(); });
+  return mayClose;
+}
+
+void TForm::SystemMenuItemChosen(int index) noexcept {
   RunGuarded(this, [&] {
-    mayClose = Application->MainForm() != this;
-    if (!mayClose) {
-      RequestQuit();
+    if (index >= 0 && static_cast<std::size_t>(index) < systemMenuItems_.size()) {
+      const TNotifyEvent handler = systemMenuItems_[static_cast<std::size_t>(index)].onClick;
+      if (handler) {
+        handler(this);
+      }
     }
   });
-  return mayClose;
 }

@@ -9,6 +9,7 @@
 
 #include "formlib/Control.h"
 #include "formlib/Graphics.h"
+#include "formlib/MenuItem.h"
 #include "formlib/Widgetset.h"
 
 class TForm : public TObject, private widgetset::FormEvents, private TControlSite {
@@ -43,6 +44,16 @@ class TForm : public TObject, private widgetset::FormEvents, private TControlSit
   // Shows and activates the window; the focus goes to the first control in tab order that
   // can take it, unless a control of the window already holds it.
   void Show();
+  // Closes the window as its close button does: the MainForm's ends the program; any other form
+  // runs OnClose, hides, and gives the activation back to the MainForm. Shown again, it gives the
+  // focus to the first control of its tab cycle.
+  void Close();
+  // A form beside the main one is closing: by Close or by the window's close button.
+  TNotifyEvent OnClose;
+
+  // The items that the window's system menu shows after a separator, where the widgetset lets the
+  // program add to it (systemMenus); each item's onClick gets the form as Sender.
+  void SetSystemMenuItems(std::vector<TMenuItem> items);
 
   // Creates a control on this form; the form owns it and destroys it with its window.
   template <class Control>
@@ -60,6 +71,8 @@ class TForm : public TObject, private widgetset::FormEvents, private TControlSit
   // Moves the focus from control to the next control of the tab cycle that can take it (the
   // previous one when forward is false), round from the last to the first.
   void SelectNext(const TWinControl& control, bool forward) override;
+  // Presses the first Cancel button that is visible and enabled.
+  bool PressCancelButton() override;
 
   // Scales the window as built to the screen: on a screen of other than 96 pixels per inch the
   // window's font follows the screen, the height of "0" in it is measured, and the controls are
@@ -97,6 +110,10 @@ class TForm : public TObject, private widgetset::FormEvents, private TControlSit
 
   void WindowActivated() noexcept override;
   bool CloseRequested() noexcept override;
+  void SystemMenuItemChosen(int index) noexcept override;
+  // The closing of a form beside the main one: OnClose; false for the MainForm, which ends the
+  // program instead.
+  bool Closing();
 
   struct FocusRequest {
     const TWinControl* control;
@@ -106,6 +123,9 @@ class TForm : public TObject, private widgetset::FormEvents, private TControlSit
   TFont font_;
   TWinControl* activeControl_ = nullptr;
   std::optional<FocusRequest> focusRequest_;
+  std::vector<TMenuItem> systemMenuItems_;
+  // Closed: shown again, the focus goes to the first control of the tab cycle.
+  bool focusFromStart_ = false;
   // Declared first so that the window goes after its controls.
   std::unique_ptr<widgetset::FormPeer> peer_;
   std::vector<std::unique_ptr<TControl>> controls_;

@@ -13,6 +13,7 @@ inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clAqua = 0xFFFF00;
+inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clWindowText = 0x80000008;
 inline constexpr TColor clBtnFace = 0x8000000F;
 

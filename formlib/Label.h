@@ -20,6 +20,8 @@ class TLabel final : public TControl {
   // The control that the label names: a screen reader announces the control by the label's
   // caption. Nothing on the screen changes.
   void SetFocusControl(TWinControl& control);
+  // Wraps the caption between words at the label's width; one line by default.
+  void SetWordWrap(bool wrap) { peer_->SetWordWrap(wrap); }
 
  private:
   std::unique_ptr<widgetset::LabelPeer> peer_;

@@ -12,8 +12,13 @@
 //
 // A widgetset provides:
 //   - widgetset::CreateApplication, once per application object;
-//   - a form peer and one peer class per kind of control (label, edit field, button), made
-//     through WidgetsetApplication and FormPeer.
+//   - a form peer and one peer class per kind of control (label, edit field, button, and for the
+//     forms beside the main one the memo and the progress bar), made through WidgetsetApplication
+//     and FormPeer.
+// Everything happens on the thread that made the application, but for Post, which any thread may
+// call to run something on it. What a toolkit cannot do, a port declares in Capabilities; the
+// requests that go with a flag have empty defaults here, so that a port that leaves the flag false
+// need not write them.
 // Text crosses the contract as UTF-8; positions and sizes are pixels, a form's control positions
 // relative to its client area's top-left corner. One pixel of a form is one device pixel: a
 // widgetset turns its toolkit's own scaling off, and the forms scale themselves to the screen.
@@ -26,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "formlib/Graphics.h"
 
@@ -104,6 +110,9 @@ class EditEvents : public virtual FocusableEvents {
   // The user pastes or drops offered into the field: returns what the field inserts in place of
   // its selection, as one change and one step of its undo history.
   virtual std::string PastedText(const std::string& offered) noexcept = 0;
+  // The user chose the item of that index among those that EditPeer::SetMenuItems added to the
+  // field's context menu: reported once the menu has gone.
+  virtual void MenuItemChosen(int index) noexcept = 0;
 
  protected:
   ~EditEvents() = default;
@@ -159,6 +168,9 @@ class LabelPeer : public virtual ControlPeer {
   // The control the label names for a screen reader; a toolkit that names its controls by their
   // accessible names alone does nothing.
   virtual void SetLabelFor(FocusablePeer& /*control*/) {}
+  // Wraps the caption at the label's width, between words, instead of one line; asked only of a
+  // port with secondForms (the main window's labels never wrap).
+  virtual void SetWordWrap(bool /*wrap*/) {}
 };
 
 // A single-line edit field.
@@ -170,6 +182,28 @@ class EditPeer : public virtual FocusablePeer {
   // Moves the caret by that many characters (negative: back), within the text; extending the
   // selection from its anchor, or else leaving none.
   virtual void MoveCaret(int characters, bool extendSelection) = 0;
+  // The items that the field's own context menu (right click, the Menu key, Shift+F10) shows
+  // after the toolkit's standard ones (Copy, Select All, ...), which stay as they are; choosing
+  // one reports EditEvents::MenuItemChosen. Asked only of a port with contextMenus.
+  virtual void SetMenuItems(const std::vector<std::string>& /*captions*/) {}
+};
+
+// A read-only text of many lines, wrapped at the control's width anywhere in a word, with a
+// vertical scroll bar: the user scrolls it, selects in it and copies from it by the keyboard and
+// the mouse, and changes nothing. A text of a million characters shows without holding the
+// window up. Made only by a port with secondForms.
+class MemoPeer : public virtual FocusablePeer {
+ public:
+  virtual std::string Text() const = 0;
+  // Replaces the text whole; the view goes back to its start and nothing is selected.
+  virtual void SetText(const std::string& text) = 0;
+};
+
+// A bar that shows how far a piece of work has come, from 0 to 100 percent; it never takes the
+// focus. Made only by a port with secondForms.
+class ProgressBarPeer : public virtual ControlPeer {
+ public:
+  virtual void SetPercent(int percent) = 0;
 };
 
 // A push button.
@@ -192,6 +226,9 @@ class FormEvents {
   // The close button, the system menu's Close, Alt+F4 or the taskbar's Close. True: the window
   // may close, and the widgetset hides it; false: it stays as it is.
   virtual bool CloseRequested() noexcept = 0;
+  // The user chose the item of that index among those that FormPeer::SetSystemMenuItems added to
+  // the window's system menu.
+  virtual void SystemMenuItemChosen(int index) noexcept = 0;
 
  protected:
   ~FormEvents() = default;
@@ -220,6 +257,9 @@ class FormPeer {
 
   // Shows the window and activates it (reporting WindowActivated).
   virtual void Show() = 0;
+  // Hides the window; the focus leaves it, and no activation goes to it until it shows again. Asked
+  // only of a port with secondForms (the main window is never hidden).
+  virtual void Hide() {}
   virtual bool Visible() const = 0;
   // Activates the window again (after a box), reporting WindowActivated by the time it returns.
   virtual void ActivateWindow() = 0;
@@ -231,6 +271,14 @@ class FormPeer {
   virtual std::unique_ptr<LabelPeer> CreateLabel() = 0;
   virtual std::unique_ptr<EditPeer> CreateEdit(EditEvents& events) = 0;
   virtual std::unique_ptr<ButtonPeer> CreateButton(ButtonEvents& events) = 0;
+  // The kinds of the forms beside the main one, made only by a port with secondForms.
+  virtual std::unique_ptr<MemoPeer> CreateMemo(FocusableEvents& /*events*/) { return nullptr; }
+  virtual std::unique_ptr<ProgressBarPeer> CreateProgressBar() { return nullptr; }
+
+  // The items that the window's system menu (the title bar's menu, Alt+Space) shows after a
+  // separator beneath its own; choosing one reports FormEvents::SystemMenuItemChosen. Asked only
+  // of a port with systemMenus.
+  virtual void SetSystemMenuItems(const std::vector<std::string>& /*captions*/) {}
 };
 
 // What the application's peer reports; implemented by TApplication.
@@ -277,6 +325,17 @@ struct Capabilities {
   bool programIcon = true;
   bool desktopEntry = true;
   bool mouseCapture = true;
+  // Forms beside the main one, each a window of its own shown and hidden while the main one goes
+  // on (FormPeer::Hide), with the memo and the progress bar (CreateMemo, CreateProgressBar),
+  // labels that wrap, the clipboard (SetClipboardText), and calls posted from the program's other
+  // threads (Post); false: the program shows no second form (the page, which shows its own).
+  bool secondForms = true;
+  // An edit field's own context menu takes the form library's items (EditPeer::SetMenuItems);
+  // false: the field has no menu of the port's making (a browser's own menu).
+  bool contextMenus = true;
+  // A window's system menu takes the form library's items (FormPeer::SetSystemMenuItems); false:
+  // the window system owns that menu (X11's window managers) or there is none.
+  bool systemMenus = true;
 };
 
 // The window system: start, loop, screen, title, the message box.
@@ -314,6 +373,15 @@ class WidgetsetApplication {
   virtual void Quit(int exitCode) = 0;
   // Makes whichever window holds the mouse capture let go of it.
   virtual void ReleaseMouseCapture() {}
+
+  // Puts the text on the desktop's clipboard, as Copy does. Asked only of a port with secondForms.
+  virtual void SetClipboardText(const std::string& /*text*/) {}
+  // The one request that any thread may make: runs call on the application's thread from its
+  // loop, soon after, in the order posted (a posted event, a queued call, PostMessage, a task of
+  // the browser's loop; the null one's test pumps its queue). Calls still pending when the
+  // application object goes are dropped, never run. call throws nothing: the form library guards
+  // it. Asked only of a port with secondForms.
+  virtual void Post(std::function<void()> /*call*/) {}
 
   // Shows a message box with one OK button, modal to the whole program, above owner (null: the
   // widgetset's own choice), and calls dismissed once it is gone: true when the user pressed OK,

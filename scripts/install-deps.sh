@@ -19,9 +19,9 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
   packages+=(qt6-base-dev:arm64 libxcb1-dev:arm64)
   # The web page: emscripten, and Chromium driven through WebDriver (scripts/test-web.sh); the
-  # page's font subset is cut from Cantarell.
+  # page's font subset is cut from Cantarell, and its modules are packed by zopfli.
   packages+=(emscripten nodejs chromium chromium-driver python3-selenium python3-fonttools
-             python3-brotli)
+             python3-brotli zopfli)
   # The page in Firefox, through its own WebDriver BiDi agent, and in WebKitGTK's MiniBrowser
   # through WebKitWebDriver under Xvfb, whose locales localedef makes (tests/web).
   packages+=(firefox-esr python3-websocket webkit2gtk-driver libwebkit2gtk-4.1-0)

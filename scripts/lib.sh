@@ -40,6 +40,37 @@ rerun_on_xvfb() {
     "$project/scripts/$(basename "$0")" "$@"
 }
 
+# Starts a small window manager and then the program on the X server of rerun_on_xvfb, ends both
+# when the script ends, and sets $main_window to the calculator's window, activated and painted.
+start_on_desktop() {
+  desktop_pids=()
+  trap 'for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
+  openbox --sm-disable >/dev/null 2>&1 &
+  desktop_pids+=($!)
+  # Started before the program, the window manager frames the window from its first showing.
+  if ! timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
+      sleep 0.1; done'; then
+    echo "The window manager did not start within 10 seconds." >&2
+    exit 1
+  fi
+  "$1" &
+  desktop_pids+=($!)
+  main_window=$(find_window "FUNZIONI SURIETTIVE")
+  xdotool windowactivate --sync "$main_window"
+  sleep 1  # the first paint and the frame
+}
+
+# The visible window of that title, waiting up to 20 seconds for it.
+find_window() {
+  local window
+  if ! window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+    [[ -z "$window" ]]; then
+    echo "No window titled \"$1\" appeared within 20 seconds." >&2
+    exit 1
+  fi
+  echo "$window"
+}
+
 # The page's build with Debian's emscripten: the options that every web build shares.
 web_options=(-DCMAKE_BUILD_TYPE=Release -DSURIETTIVE_WINDOW=ON -DBUILD_TESTING=ON
   -DSURIETTIVE_BENCHMARKS=OFF -DSURIETTIVE_WERROR=ON)

@@ -7,7 +7,6 @@ source "$(dirname "$0")/lib.sh"
 
 program=$(realpath -m "${1:-$project/build/shell/suriettive}")
 output=$(realpath -m "${2:-$project/docs/screenshot.png}")
-title="FUNZIONI SURIETTIVE"
 
 # Client-area centres of the controls as the window stores them at 96 pixels per inch.
 n_field=(120 144)
@@ -21,33 +20,9 @@ fi
 # 96 pixels per inch, so the window keeps its stored layout.
 rerun_on_xvfb "$program" "$output"
 
-pids=()
-stop_started() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap stop_started EXIT
+start_on_desktop "$program"
 
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-# Started before the program, the window manager frames the window from its first showing.
-if ! timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
-    sleep 0.1; done'; then
-  echo "The window manager did not start within 10 seconds." >&2
-  exit 1
-fi
-"$program" &
-pids+=($!)
-
-if ! window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
-  [[ -z "$window" ]]; then
-  echo "No window titled \"$title\" appeared within 20 seconds." >&2
-  exit 1
-fi
-xdotool windowactivate --sync "$window"
-sleep 1  # the first paint and the frame
-
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click() { xdotool mousemove --window "$main_window" "$1" "$2" click 1; }
 click "${n_field[@]}"
 xdotool type 3
 click "${m_field[@]}"
@@ -57,5 +32,5 @@ xdotool mousemove 0 0  # no hover highlight in the picture
 sleep 1
 
 mkdir -p "$(dirname "$output")"
-import -frame -window "$window" "$output"
+import -frame -window "$main_window" "$output"
 echo "Saved $output"

@@ -23,7 +23,11 @@ emulator_limits+='|ActivationScrollsTheFocusBackIntoView'
 emulator_limits+='|^contract-qt$'
 
 # For the same reason the exact count runs on one thread here: under qemu-user 7.2 a dynamically
-# linked program spins at its first thread, a plain pthread_create included.
+# linked program spins at its first thread, a plain pthread_create included. The exact count's
+# window counts on a thread of its own, so its contract rows and the worker thread's cases run in
+# the x86-64 builds only.
+emulator_limits+='|^WorkerThreadTest\.'
+export GTEST_FILTER='-ExactCount.*:ExactCountForm/*'
 
 jobs=$(nproc)
 cmake -S . -B build-aarch64 --toolchain cmake/aarch64-linux-gnu.cmake -DSURIETTIVE_WINDOW=ON \

@@ -13,6 +13,8 @@
 #include "shell/ErrorReporting.h"
 #ifdef __EMSCRIPTEN__
 #include "shell/web/CountNotice.h"
+#else
+#include "ExactCountForm.h"
 #endif
 
 namespace {
@@ -40,6 +42,13 @@ void SetUpApplication(TApplication& application, const std::string& executablePa
   application.OnSettingChange = ReadDecimalSymbol;
 }
 
+void CreateForms(TApplication& application) {
+  application.CreateForm(Form1);
+#ifndef __EMSCRIPTEN__
+  OfferExactCount(*Form1);
+#endif
+}
+
 int RunProgram() {
   std::unique_ptr<TApplication> application;
   try {
@@ -48,7 +57,7 @@ int RunProgram() {
     application = std::make_unique<TApplication>(kProgramName, widgetset::CreateApplication,
                                                  ExitOnStartupFailure);
     SetUpApplication(*application, executablePath);
-    application->CreateForm(Form1);
+    CreateForms(*application);
 #ifdef __EMSCRIPTEN__
     NoticeCountsOnThePage(*Form1);
 #endif

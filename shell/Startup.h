@@ -13,6 +13,9 @@ inline constexpr int kStartupFailureExitCode = 217;
 // settings-change notice.
 void SetUpApplication(TApplication& application, const std::string& executablePath);
 
+// Creates Form1 on the application, and on the desktop offers the exact count's window from it.
+void CreateForms(TApplication& application);
+
 // Everything after the floating-point setting: DecimalSymbol, the application object, Form1,
 // the loop. Returns the exit code: 0 when the program ends, kStartupFailureExitCode (after one
 // line on standard error) when start-up fails.

@@ -8,7 +8,22 @@
 
 namespace exact {
 
-double Log2Factorial(std::uint32_t m) { return std::lgamma(double(m) + 1) / std::log(2.0); }
+namespace {
+
+// lgamma writes the sign of its result into a global, a race once the window and the count's own
+// thread both size counts; the C library's reentrant form, where it has one, gives the same value.
+double LogGamma(double x) {
+#if defined(__GLIBC__)
+  int sign = 0;
+  return lgamma_r(x, &sign);
+#else
+  return std::lgamma(x);
+#endif
+}
+
+}  // namespace
+
+double Log2Factorial(std::uint32_t m) { return LogGamma(double(m) + 1) / std::log(2.0); }
 
 double Log2StirlingBound(std::uint32_t n, std::uint32_t m) {
   const double log2M = std::log2(double(m));

@@ -98,11 +98,15 @@ std::optional<std::int32_t> DecimalValue(std::string_view text) {
 
 }  // namespace
 
-std::int32_t IntegerFromText(const std::string& text) {
+std::optional<std::int32_t> TryIntegerFromText(const std::string& text) {
   std::string_view rest = text;
   rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-  const std::optional<std::int32_t> value =
-      !rest.empty() && rest.front() == '$' ? HexadecimalValue(rest.substr(1)) : DecimalValue(rest);
+  return !rest.empty() && rest.front() == '$' ? HexadecimalValue(rest.substr(1))
+                                              : DecimalValue(rest);
+}
+
+std::int32_t IntegerFromText(const std::string& text) {
+  const std::optional<std::int32_t> value = TryIntegerFromText(text);
   if (!value) {
     Reject(text);
   }

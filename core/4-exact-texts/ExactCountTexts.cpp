@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <initializer_list>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
-#include "core/0-errors/Errors.h"
 #include "core/3-text/IntegerFromText.h"
 
 namespace exact {
@@ -15,12 +16,20 @@ namespace {
 
 constexpr char kIntegerRange[] = "da 0 a 2147483647";
 
+// The parts one after the other, in one call for each text: smaller in the page's worker than a
+// chain of concatenations.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) text.append(part);
+  return text;
+}
+
 std::string Digits(std::uint64_t digitCount, const NumberSymbols& symbols) {
-  return Grouped(digitCount, symbols) + (digitCount == 1 ? " cifra" : " cifre");
+  return Joined({Grouped(digitCount, symbols), digitCount == 1 ? " cifra" : " cifre"});
 }
 
 std::string Pair(const ExactRequest& request, const NumberSymbols& symbols) {
-  return "N = " + Grouped(request.n, symbols) + ", M = " + Grouped(request.m, symbols);
+  return Joined({"N = ", Grouped(request.n, symbols), ", M = ", Grouped(request.m, symbols)});
 }
 
 // A field's text without the blanks around it.
@@ -45,8 +54,8 @@ bool IsWholeNumber(const std::string& text) {
 }
 
 std::string OutsideTheRange(const char* name, const std::string& value) {
-  return std::string("N e M devono essere numeri interi ") + kIntegerRange + ": " + name + " = " +
-         value + " è fuori da questo intervallo.";
+  return Joined({"N e M devono essere numeri interi ", kIntegerRange, ": ", name, " = ", value,
+                 " è fuori da questo intervallo."});
 }
 
 // In the largest unit of which it is at least two: "circa 3 ore".
@@ -61,7 +70,7 @@ std::string Duration(double seconds, const NumberSymbols& symbols) {
   while (seconds < 2 * unit->seconds && unit + 1 != std::end(kUnits)) ++unit;
   const double amount = std::round(seconds / unit->seconds);
   if (!(amount < 1e18)) return "più di un miliardo di miliardi di anni";
-  return "circa " + Grouped(static_cast<std::uint64_t>(amount), symbols) + " " + unit->name;
+  return Joined({"circa ", Grouped(static_cast<std::uint64_t>(amount), symbols), " ", unit->name});
 }
 
 }  // namespace
@@ -85,7 +94,8 @@ std::string GibibyteFigure(std::uint64_t bytes, const NumberSymbols& symbols) {
   const double tenths = std::max(1.0, std::ceil(static_cast<double>(bytes) / kGibibyte * 10));
   const std::uint64_t whole = static_cast<std::uint64_t>(tenths / 10);
   const int tenth = static_cast<int>(tenths - 10.0 * static_cast<double>(whole));
-  return Grouped(whole, symbols) + symbols.decimal + std::to_string(tenth) + " GiB";
+  const char decimals[] = {symbols.decimal, static_cast<char>('0' + tenth)};
+  return Joined({Grouped(whole, symbols), std::string_view(decimals, 2), " GiB"});
 }
 
 RequestOrReason ReadExactRequest(const std::string& nText, const std::string& mText,
@@ -97,13 +107,14 @@ RequestOrReason ReadExactRequest(const std::string& nText, const std::string& mT
   std::int32_t values[2];
   const Field fields[] = {{"N", nText}, {"M", mText}};
   for (int i = 0; i < 2; ++i) {
-    try {
-      values[i] = IntegerFromText(fields[i].text);
-    } catch (const EConvertError&) {
+    const std::optional<std::int32_t> value = TryIntegerFromText(fields[i].text);
+    if (!value) {
       const std::string trimmed = Trimmed(fields[i].text);
       if (IsWholeNumber(trimmed)) return OutsideTheRange(fields[i].name, trimmed);
-      return "N e M devono essere numeri interi: la finestra ha risposto \"" + windowShown + ".\"";
+      return Joined(
+          {"N e M devono essere numeri interi: la finestra ha risposto \"", windowShown, ".\""});
     }
+    values[i] = *value;
   }
   for (int i = 0; i < 2; ++i) {
     if (values[i] < 0) return OutsideTheRange(fields[i].name, std::to_string(values[i]));
@@ -118,43 +129,43 @@ Limits LimitsExceeded(const CountSize& size, std::uint64_t memoryBytes) {
 std::string RefusalText(const ExactRequest& request, const CountSize& size,
                         std::uint64_t memoryBytes, const NumberSymbols& symbols) {
   const Limits limits = LimitsExceeded(size, memoryBytes);
-  std::string needs;
-  if (limits.memory) {
-    needs = GibibyteFigure(size.peakBytes, symbols) + " di memoria, più dei " +
-            GibibyteFigure(memoryBytes, symbols) + " che ci sono qui";
-  }
-  if (limits.time) {
-    if (!needs.empty()) needs += ", e ";
-    needs += Duration(size.estimatedSeconds, symbols) +
-             ", più dell'ora che un conteggio esatto può durare";
-  }
-  return "Da " + Pair(request, symbols) + " il conteggio esatto avrebbe fino a " +
-         Digits(size.decimalDigits, symbols) + " e richiederebbe " + needs + ": non viene avviato.";
+  const std::string memory =
+      limits.memory ? Joined({GibibyteFigure(size.peakBytes, symbols), " di memoria, più dei ",
+                              GibibyteFigure(memoryBytes, symbols), " che ci sono qui"})
+                    : "";
+  const std::string time = limits.time
+                               ? Joined({Duration(size.estimatedSeconds, symbols),
+                                         ", più dell'ora che un conteggio esatto può durare"})
+                               : "";
+  return Joined({"Da ", Pair(request, symbols), " il conteggio esatto avrebbe fino a ",
+                 Digits(size.decimalDigits, symbols), " e richiederebbe ", memory,
+                 limits.memory && limits.time ? ", e " : "", time, ": non viene avviato."});
 }
 
 std::string CountingText(const ExactRequest& request, const NumberSymbols& symbols) {
-  return "Conteggio esatto di " + Pair(request, symbols) + " in corso.";
+  return Joined({"Conteggio esatto di ", Pair(request, symbols), " in corso."});
 }
 
 std::string ProgressText(double done) {
   const int percent = static_cast<int>(std::clamp(done, 0.0, 1.0) * 100);
-  return "Conteggio esatto: fatto il " + std::to_string(percent) + "%.";
+  return Joined({"Conteggio esatto: fatto il ", std::to_string(percent), "%."});
 }
 
 std::string ReadyText(std::uint64_t digitCount, const NumberSymbols& symbols) {
-  return "Conteggio esatto pronto: " + Digits(digitCount, symbols);
+  return Joined({"Conteggio esatto pronto: ", Digits(digitCount, symbols)});
 }
 
 std::string DigitCountText(const ExactRequest& request, std::uint64_t digitCount,
                            const NumberSymbols& symbols) {
-  return Pair(request, symbols) + ": " + Digits(digitCount, symbols) + ".";
+  return Joined({Pair(request, symbols), ": ", Digits(digitCount, symbols), "."});
 }
 
 std::string WindowComparisonText(const std::string& windowShown, bool windowFailed,
                                  const std::string& digits) {
   if (windowFailed) {
-    return "La finestra ha dato l'errore \"" + windowShown +
-           ".\": la sua somma, arrotondata a ogni passo, è uscita dal formato esteso a 80 bit.";
+    return Joined({"La finestra ha dato l'errore \"", windowShown,
+                   ".\": la sua somma, arrotondata a ogni passo, è uscita dal formato esteso a 80 "
+                   "bit."});
   }
   if (windowShown == "Numero troppo grande") {
     return "La finestra mostra \"Numero troppo grande\": la sua somma, arrotondata a ogni passo, "
@@ -167,7 +178,11 @@ std::string WindowComparisonText(const std::string& windowShown, bool windowFail
              windowShown.find_first_not_of("0123456789") == std::string::npos) {
     verdict = "è diverso: è quello della somma della finestra, secondo le sue regole.";
   }
-  return "Il risultato della finestra, " + windowShown + ", " + verdict;
+  return Joined({"Il risultato della finestra, ", windowShown, ", ", verdict});
+}
+
+std::string NoCountYetText() {
+  return "La finestra non ha ancora contato: premete CONTEGGIA, e qui compare il conteggio esatto.";
 }
 
 std::string StoppedText(StopReason reason) {

@@ -61,6 +61,19 @@ std::string DigitCountText(const ExactRequest& request, std::uint64_t digitCount
 std::string WindowComparisonText(const std::string& windowShown, bool windowFailed,
                                  const std::string& digits);
 
+// The desktop's own window of the exact count: its caption, the item that opens it from the
+// result field's context menu and the window's system menu, its buttons, and the names that a
+// screen reader gives its number and its progress.
+inline constexpr char kWindowCaption[] = "Conteggio esatto";
+inline constexpr char kOpenMenuItem[] = "Conteggio esatto\u2026";
+inline constexpr char kCopyCaption[] = "Copia";
+inline constexpr char kStopCaption[] = "Ferma";
+inline constexpr char kCloseCaption[] = "Chiudi";
+inline constexpr char kDigitsName[] = "Numero esatto di funzioni suriettive";
+inline constexpr char kProgressName[] = "Avanzamento del conteggio esatto";
+// Opened before the window has counted anything.
+std::string NoCountYetText();
+
 enum class StopReason { ByUser, NewCount, Closed, ProgramEnd };
 std::string StoppedText(StopReason reason);
 // A count that ran out of the memory it found.

@@ -93,6 +93,13 @@ bool NullApplication::Paste(const std::string& text) {
 }
 
 bool NullApplication::PressKey(Key key, widgetset::Modifiers modifiers) {
+  if (menu_) {
+    if (key != Key::Escape) {
+      return false;
+    }
+    CloseMenu();
+    return true;
+  }
   NullFocusable* target = InputTarget();
   if (target == nullptr) {
     return false;
@@ -114,6 +121,35 @@ bool NullApplication::PressOk() {
 }
 
 void NullApplication::EndSession() { events_.EndRequested(); }
+
+int NullApplication::RunPostedCalls() {
+  std::deque<std::function<void()>> calls;
+  {
+    const std::lock_guard lock(postedMutex_);
+    calls.swap(postedCalls_);
+  }
+  for (const auto& call : calls) {
+    call();
+  }
+  return static_cast<int>(calls.size());
+}
+
+void NullApplication::WaitForPostedCall() {
+  std::unique_lock lock(postedMutex_);
+  posted_.wait(lock, [this] { return !postedCalls_.empty(); });
+}
+
+void NullApplication::Post(std::function<void()> call) {
+  {
+    const std::lock_guard lock(postedMutex_);
+    postedCalls_.push_back(std::move(call));
+  }
+  posted_.notify_all();
+}
+
+void NullApplication::OpenMenu(NullControl& control, std::vector<std::string> items) {
+  menu_ = OpenMenuRecord{&control, std::move(items)};
+}
 
 widgetset::Capabilities NullApplication::Supports() const { return kNullCapabilities; }
 
@@ -220,6 +256,9 @@ void NullApplication::Forget(const NullForm& form) {
 void NullApplication::Forget(const NullControl& control) {
   if (focused_ == &control) {
     focused_ = nullptr;
+  }
+  if (menu_ && menu_->control == &control) {
+    CloseMenu();
   }
 }
 

@@ -2,8 +2,11 @@
 // end of the loop; the user's typing, keys and OK. See formlib/null/NullWidgetset.h.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +33,12 @@ struct MessageBoxRecord {
   std::optional<bool> pressedOk;
 };
 
+// A context menu while it is open.
+struct OpenMenuRecord {
+  NullControl* control = nullptr;
+  std::vector<std::string> items;
+};
+
 class NullApplication final : public widgetset::WidgetsetApplication {
  public:
   NullApplication(const std::string& programName, widgetset::ApplicationEvents& events);
@@ -52,6 +61,16 @@ class NullApplication final : public widgetset::WidgetsetApplication {
   int MouseCaptureReleases() const { return mouseCaptureReleases_; }
   NullFocusable* FocusedControl() const { return focused_; }
   NullForm* ActiveForm() const { return activeForm_; }
+  const std::string& Clipboard() const { return clipboard_; }
+  // The context menu that is open now, or null. While it is open, the keys reach only it: Esc
+  // closes it.
+  const OpenMenuRecord* OpenMenu() const { return menu_ ? &*menu_ : nullptr; }
+
+  // The loop's posted calls, as the test pumps them: runs those posted until now, in their order,
+  // and returns how many ran.
+  int RunPostedCalls();
+  // Waits until some thread has posted a call that has not run yet.
+  void WaitForPostedCall();
 
   // The user, at the focused control.
   bool Type(const std::string& text);
@@ -81,11 +100,18 @@ class NullApplication final : public widgetset::WidgetsetApplication {
   void ShowMessageBox(const std::string& text, const std::string& caption,
                       widgetset::MessageBoxIcon icon, widgetset::FormPeer* owner,
                       std::function<void(bool pressedOk)> dismissed) override;
+  void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+  // From any thread.
+  void Post(std::function<void()> call) override;
 
  private:
   friend class NullControl;
+  friend class NullEdit;
   friend class NullFocusable;
   friend class NullForm;
+
+  void OpenMenu(NullControl& control, std::vector<std::string> items);
+  void CloseMenu() { menu_.reset(); }
 
   // The focused control, when the user's input can reach it.
   NullFocusable* InputTarget() const;
@@ -111,6 +137,11 @@ class NullApplication final : public widgetset::WidgetsetApplication {
   int mouseCaptureReleases_ = 0;
   NullFocusable* focused_ = nullptr;
   NullForm* activeForm_ = nullptr;
+  std::string clipboard_;
+  std::optional<OpenMenuRecord> menu_;
+  std::mutex postedMutex_;
+  std::condition_variable posted_;
+  std::deque<std::function<void()>> postedCalls_;
 };
 
 }  // namespace nullwidgetset

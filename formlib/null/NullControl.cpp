@@ -51,18 +51,36 @@ bool NullControl::Focused() const { return form_.application_.focused_ == this; 
 
 bool NullControl::FormTakesInput() const { return form_.application_.TakesInput(form_); }
 
-bool NullControl::MouseClick() {
+NullApplication& NullControl::Desktop() const { return form_.application_; }
+
+bool NullControl::ReachByMouse() {
   NullApplication& application = form_.application_;
   if (!application.TakesInput(form_) || !visible_ || !enabled_) {
     return false;
   }
+  application.CloseMenu();
   if (!form_.Active()) {
     application.ActivateForm(form_);
   }
   if (CanTakeFocus()) {
     application.GiveFocus(dynamic_cast<NullFocusable&>(*this), FocusReason::Mouse);
   }
+  return true;
+}
+
+bool NullControl::MouseClick() {
+  if (!ReachByMouse()) {
+    return false;
+  }
   Clicked();
+  return true;
+}
+
+bool NullControl::RightClick() {
+  if (!ReachByMouse()) {
+    return false;
+  }
+  RightClicked();
   return true;
 }
 

@@ -11,7 +11,8 @@
 
 namespace nullwidgetset {
 
-// The keys a test can press; Home, End, Backspace and Delete reach the form library as Other.
+// The keys a test can press; Home, End, Backspace, Delete, the Menu key, F10 and the letters A and
+// C (for Ctrl+A and Ctrl+C) reach the form library as Other.
 enum class Key {
   Tab,
   Enter,
@@ -25,9 +26,14 @@ enum class Key {
   End,
   Backspace,
   Delete,
+  Menu,
+  F10,
+  A,
+  C,
   Other
 };
 
+class NullApplication;
 class NullForm;
 
 class NullControl : public virtual widgetset::ControlPeer {
@@ -68,6 +74,8 @@ class NullControl : public virtual widgetset::ControlPeer {
 
   // The user clicks the control with the mouse.
   bool MouseClick();
+  // The user clicks it with the right button: as a click, and an edit field opens its menu.
+  bool RightClick();
 
   // widgetset::ControlPeer
   void SetBounds(const TRect& bounds) override { bounds_ = bounds; }
@@ -83,6 +91,11 @@ class NullControl : public virtual widgetset::ControlPeer {
 
   // What the control does natively on a click, once it has the focus it may take.
   virtual void Clicked() {}
+  // What it does on a right click; the same as a click, but for an edit field's menu.
+  virtual void RightClicked() {}
+  // Activates the form and gives the control the focus as a click does; false when out of reach.
+  bool ReachByMouse();
+  NullApplication& Desktop() const;
   // The user's input can reach the control's window.
   bool FormTakesInput() const;
 
@@ -135,9 +148,26 @@ class NullLabel final : public NullControl, public widgetset::LabelPeer {
  public:
   explicit NullLabel(NullForm& form) : NullControl(form) {}
 
+  bool WordWrap() const { return wordWrap_; }
+
   void SetText(const std::string& text) override;
   void SendToBack() override;
   void SetLabelFor(widgetset::FocusablePeer& control) override;
+  void SetWordWrap(bool wrap) override { wordWrap_ = wrap; }
+
+ private:
+  bool wordWrap_ = false;
+};
+
+class NullProgressBar final : public NullControl, public widgetset::ProgressBarPeer {
+ public:
+  explicit NullProgressBar(NullForm& form) : NullControl(form) {}
+
+  int Percent() const { return percent_; }
+  void SetPercent(int percent) override { percent_ = percent; }
+
+ private:
+  int percent_ = 0;
 };
 
 class NullButton final : public NullFocusable, public widgetset::ButtonPeer {

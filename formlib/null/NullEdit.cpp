@@ -3,8 +3,10 @@
 #include "formlib/null/NullEdit.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "formlib/null/NullApplication.h"
 #include "formlib/null/Utf8Characters.h"
 
 namespace nullwidgetset {
@@ -29,6 +31,29 @@ void NullEdit::MoveCaret(int characters, bool extendSelection) {
 }
 
 void NullEdit::Clicked() { PlaceCaret(static_cast<int>(text_.size()), false); }
+
+void NullEdit::RightClicked() { OpenMenu(); }
+
+void NullEdit::OpenMenu() {
+  std::vector<std::string> items(std::begin(kOwnMenuItems), std::end(kOwnMenuItems));
+  items.insert(items.end(), menuItems_.begin(), menuItems_.end());
+  Desktop().OpenMenu(*this, std::move(items));
+}
+
+void NullEdit::ChooseMenuItem(const std::string& caption) {
+  Desktop().CloseMenu();
+  if (caption == "Copy") {
+    Desktop().SetClipboardText(SelectedText());
+  } else if (caption == "Select All") {
+    SelectAll();
+  }
+  for (std::size_t item = 0; item < menuItems_.size(); ++item) {
+    if (menuItems_[item] == caption) {
+      events_.MenuItemChosen(static_cast<int>(item));
+      return;
+    }
+  }
+}
 
 bool NullEdit::Pasted(const std::string& offered) {
   ReplaceSelection(CharactersOf(events_.PastedText(offered)));
@@ -68,6 +93,14 @@ void NullEdit::ActOnKey(Key key, widgetset::Modifiers modifiers) {
       return;
     case Key::Space:
       ReplaceSelection(U" ");
+      return;
+    case Key::Menu:
+      OpenMenu();
+      return;
+    case Key::F10:
+      if (modifiers.shift) {
+        OpenMenu();
+      }
       return;
     default:
       return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "formlib/Widgetset.h"
 #include "formlib/null/NullControl.h"
@@ -18,10 +19,20 @@ class NullEdit final : public NullFocusable, public widgetset::EditPeer {
   void SetText(const std::string& text) override;
   void SelectAll() override;
   void MoveCaret(int characters, bool extendSelection) override;
+  void SetMenuItems(const std::vector<std::string>& captions) override { menuItems_ = captions; }
+
+  // The field's context menu: its own items, then the form library's.
+  static constexpr const char* kOwnMenuItems[] = {"Copy", "Select All"};
+  const std::vector<std::string>& AddedMenuItems() const { return menuItems_; }
+  // The user chooses the item of the field's open menu that has that caption.
+  void ChooseMenuItem(const std::string& caption);
 
  private:
   // The caret goes to the end of the text.
   void Clicked() override;
+  // Opens the field's context menu.
+  void RightClicked() override;
+  void OpenMenu();
   void ActOnKey(Key key, widgetset::Modifiers modifiers) override;
   void Typed(char32_t character) override { ReplaceSelection(std::u32string(1, character)); }
   bool Pasted(const std::string& offered) override;
@@ -29,6 +40,7 @@ class NullEdit final : public NullFocusable, public widgetset::EditPeer {
   void PlaceCaret(int position, bool extendSelection);
 
   widgetset::EditEvents& events_;
+  std::vector<std::string> menuItems_;
 };
 
 }  // namespace nullwidgetset

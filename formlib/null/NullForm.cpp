@@ -7,6 +7,7 @@
 #include "formlib/null/NullApplication.h"
 #include "formlib/null/NullControl.h"
 #include "formlib/null/NullEdit.h"
+#include "formlib/null/NullMemo.h"
 
 namespace nullwidgetset {
 
@@ -81,6 +82,26 @@ void NullForm::Show() {
   }
 }
 
+void NullForm::Hide() {
+  visible_ = false;
+  if (Active()) {
+    application_.DeactivateForm();
+  }
+}
+
+bool NullForm::ChooseSystemMenuItem(const std::string& caption) {
+  if (!application_.TakesInput(*this)) {
+    return false;
+  }
+  for (std::size_t item = 0; item < systemMenuItems_.size(); ++item) {
+    if (systemMenuItems_[item] == caption) {
+      events_.SystemMenuItemChosen(static_cast<int>(item));
+      return true;
+    }
+  }
+  return false;
+}
+
 void NullForm::ActivateWindow() {
   if (visible_ && application_.OpenMessageBox() == nullptr) {
     application_.ActivateForm(*this);
@@ -97,6 +118,14 @@ std::unique_ptr<widgetset::EditPeer> NullForm::CreateEdit(widgetset::EditEvents&
 
 std::unique_ptr<widgetset::ButtonPeer> NullForm::CreateButton(widgetset::ButtonEvents& events) {
   return std::make_unique<NullButton>(*this, events);
+}
+
+std::unique_ptr<widgetset::MemoPeer> NullForm::CreateMemo(widgetset::FocusableEvents& events) {
+  return std::make_unique<NullMemo>(*this, events);
+}
+
+std::unique_ptr<widgetset::ProgressBarPeer> NullForm::CreateProgressBar() {
+  return std::make_unique<NullProgressBar>(*this);
 }
 
 }  // namespace nullwidgetset

@@ -40,6 +40,9 @@ class NullForm final : public widgetset::FormPeer {
   // Another program's window takes the activation, and gives it back.
   bool SwitchAway();
   bool SwitchTo();
+  // The items that the form library added to the window's system menu; the user chooses one.
+  const std::vector<std::string>& SystemMenuItems() const { return systemMenuItems_; }
+  bool ChooseSystemMenuItem(const std::string& caption);
 
   // widgetset::FormPeer
   std::string Caption() const override { return caption_; }
@@ -51,6 +54,7 @@ class NullForm final : public widgetset::FormPeer {
   TPoint ScrollPosition() const override { return scrollPosition_; }
   void SetScrollPosition(const TPoint& position) override;
   void Show() override;
+  void Hide() override;
   bool Visible() const override { return visible_; }
   void ActivateWindow() override;
   bool Enabled() const override { return enabled_; }
@@ -58,6 +62,11 @@ class NullForm final : public widgetset::FormPeer {
   std::unique_ptr<widgetset::LabelPeer> CreateLabel() override;
   std::unique_ptr<widgetset::EditPeer> CreateEdit(widgetset::EditEvents& events) override;
   std::unique_ptr<widgetset::ButtonPeer> CreateButton(widgetset::ButtonEvents& events) override;
+  std::unique_ptr<widgetset::MemoPeer> CreateMemo(widgetset::FocusableEvents& events) override;
+  std::unique_ptr<widgetset::ProgressBarPeer> CreateProgressBar() override;
+  void SetSystemMenuItems(const std::vector<std::string>& captions) override {
+    systemMenuItems_ = captions;
+  }
 
  private:
   friend class NullApplication;
@@ -81,6 +90,7 @@ class NullForm final : public widgetset::FormPeer {
   std::vector<NullControl*> stacking_;
   // The control that gets the focus when the window becomes active.
   NullFocusable* windowFocus_ = nullptr;
+  std::vector<std::string> systemMenuItems_;
 };
 
 }  // namespace nullwidgetset

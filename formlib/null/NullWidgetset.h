@@ -26,10 +26,15 @@
 //     Backspace and Delete delete, Space and typed characters replace the selection; on a button
 //     Space presses it. Enter never presses a button natively.
 //   MouseClick: activates the control's window, gives the control the focus with reason Mouse,
-//     puts an edit field's caret at the end of its text, presses a button.
+//     puts an edit field's caret at the end of its text, presses a button. RightClick: the same,
+//     and an edit field opens its context menu (also the Menu key and Shift+F10): its own "Copy"
+//     and "Select All", then the form library's items; OpenMenu() and NullEdit::ChooseMenuItem.
+//   In a memo: the arrows, Home and End (Shift extends), Ctrl+A and Ctrl+C (to Clipboard()).
+//   RunPostedCalls and WaitForPostedCall: the test is the loop that runs what other threads
+//     Post.
 //   ResizeClient, RequestClose, SwitchAway and SwitchTo (another program's window taking and
-//     giving back the activation) on a form; PressOk, EndSession and ChangeSettings on the
-//     application.
+//     giving back the activation), ChooseSystemMenuItem on a form; PressOk, EndSession and
+//     ChangeSettings on the application.
 //
 // The rest behaves like a plain toolkit: text is UTF-8, caret and selection count characters;
 // one control in the application holds the focus; a window that becomes active gives its focus
@@ -52,6 +57,9 @@
 //   [x] scroll extent and position, clamped to the scroll range; the client area resized
 //   [x] the message box, open until PressOk; dismissed(false) when Quit ends the loop under it
 //   [x] the screen's pixels per inch, chosen before the start
+//   [x] secondForms: Hide, the memo (NullMemo), the progress bar, wrapped labels, the clipboard,
+//       Post from any thread into a queue under a lock
+//   [x] contextMenus, systemMenus: the items recorded, chosen by the test
 //   [x] endRequests: EndSession reports EndRequested; closeRequests: RequestClose
 //   [x] screenDensities: SetScreenPixelsPerInch; toolkitScalingOff, buttonTextColor, programIcon,
 //       desktopEntry, mouseCapture: recorded
@@ -65,6 +73,7 @@
 #include "formlib/null/NullControl.h"
 #include "formlib/null/NullEdit.h"
 #include "formlib/null/NullForm.h"
+#include "formlib/null/NullMemo.h"
 
 namespace nullwidgetset {
 

@@ -9,6 +9,7 @@
 
 #include "formlib/qt/ButtonWidget.h"
 #include "formlib/qt/EditWidget.h"
+#include "formlib/qt/MemoWidget.h"
 #include "formlib/qt/ScrollingClient.h"
 
 namespace {
@@ -28,6 +29,9 @@ widgetset::FocusableEvents* EventsOf(QWidget* widget) {
   }
   if (auto* button = dynamic_cast<ButtonWidget*>(widget)) {
     return &button->Events();
+  }
+  if (auto* memo = dynamic_cast<MemoWidget*>(widget)) {
+    return &memo->Events();
   }
   return nullptr;
 }

@@ -26,9 +26,19 @@
 //       readers
 //   [x] programIcon: an icon compiled into the program's Qt resources, no file; desktopEntry;
 //       mouseCapture; closeRequests (FormWindow); buttonTextColor
+//   [x] secondForms: each form a window of its own, hidden by QWidget::hide; the memo a
+//       read-only QPlainTextEdit wrapped anywhere (MemoWidget), the progress bar a QProgressBar,
+//       wrapped labels by QLabel's word wrap; the clipboard; Post a queued call to the
+//       application object
+//   [x] contextMenus: QLineEdit's standard menu with its Paste taking the first line
+//       (SingleLinePaste), the form library's items after a separator, by the right button, the
+//       Menu key and Shift+F10 (EditWidget)
+//   [ ] systemMenus: on X11 the window manager draws the title bar's menu, which a program cannot
+//       add to
 #pragma once
 
 #include "formlib/Widgetset.h"
 
-// It does everything.
-inline constexpr widgetset::Capabilities kQtCapabilities{};
+inline constexpr widgetset::Capabilities kQtCapabilities{
+    .systemMenus = false,
+};

@@ -3,12 +3,14 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QSize>
 
 #include "formlib/qt/ButtonWidget.h"
 #include "formlib/qt/EditWidget.h"
 #include "formlib/qt/KeyReport.h"
+#include "formlib/qt/MemoWidget.h"
 #include "formlib/qt/QtGraphics.h"
 #include "formlib/qt/ScrollingClient.h"
 
@@ -82,6 +84,8 @@ void QtLabelPeer::SetLabelFor(widgetset::FocusablePeer& control) {
   label_->setBuddy(&dynamic_cast<QtControl&>(control).Widget());
 }
 
+void QtLabelPeer::SetWordWrap(bool wrap) { label_->setWordWrap(wrap); }
+
 // The text cursor that edit fields show.
 QtEditPeer::QtEditPeer(QWidget* parent, widgetset::EditEvents& events)
     : QtFocusable(new EditWidget(parent, events), QPalette::Base, QPalette::Text, Qt::IBeamCursor),
@@ -100,6 +104,32 @@ void QtEditPeer::MoveCaret(int characters, bool extendSelection) {
     edit_->cursorForward(extendSelection, characters);
   }
 }
+
+void QtEditPeer::SetMenuItems(const std::vector<std::string>& captions) {
+  QStringList items;
+  for (const std::string& caption : captions) items.append(QString::fromStdString(caption));
+  edit_->SetMenuItems(items);
+}
+
+// The text cursor that its view shows by itself.
+QtMemoPeer::QtMemoPeer(QWidget* parent, widgetset::FocusableEvents& events)
+    : QtFocusable(new MemoWidget(parent, events), QPalette::Base, QPalette::Text, Qt::ArrowCursor),
+      memo_(static_cast<MemoWidget*>(&Widget())) {}
+
+std::string QtMemoPeer::Text() const { return memo_->toPlainText().toStdString(); }
+
+void QtMemoPeer::SetText(const std::string& text) {
+  memo_->setPlainText(QString::fromStdString(text));
+}
+
+QtProgressBarPeer::QtProgressBarPeer(QWidget* parent)
+    : QtControl(new QProgressBar(parent), QPalette::Window, QPalette::WindowText, Qt::ArrowCursor),
+      bar_(static_cast<QProgressBar*>(&Widget())) {
+  bar_->setRange(0, 100);
+  bar_->setFocusPolicy(Qt::NoFocus);
+}
+
+void QtProgressBarPeer::SetPercent(int percent) { bar_->setValue(percent); }
 
 QtButtonPeer::QtButtonPeer(QWidget* parent, widgetset::ButtonEvents& events)
     : QtFocusable(new ButtonWidget(parent, events), QPalette::Button, QPalette::ButtonText,
@@ -165,6 +195,8 @@ void QtFormPeer::Show() {
   events_.WindowActivated();
 }
 
+void QtFormPeer::Hide() { window_->hide(); }
+
 bool QtFormPeer::Visible() const { return window_->isVisible(); }
 
 void QtFormPeer::ActivateWindow() {
@@ -186,4 +218,12 @@ std::unique_ptr<widgetset::EditPeer> QtFormPeer::CreateEdit(widgetset::EditEvent
 
 std::unique_ptr<widgetset::ButtonPeer> QtFormPeer::CreateButton(widgetset::ButtonEvents& events) {
   return std::make_unique<QtButtonPeer>(&Surface(), events);
+}
+
+std::unique_ptr<widgetset::MemoPeer> QtFormPeer::CreateMemo(widgetset::FocusableEvents& events) {
+  return std::make_unique<QtMemoPeer>(&Surface(), events);
+}
+
+std::unique_ptr<widgetset::ProgressBarPeer> QtFormPeer::CreateProgressBar() {
+  return std::make_unique<QtProgressBarPeer>(&Surface());
 }

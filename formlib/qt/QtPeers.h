@@ -16,7 +16,9 @@
 
 class ButtonWidget;
 class EditWidget;
+class MemoWidget;
 class QLabel;
+class QProgressBar;
 
 // What every kind of control does on its widget, which it owns.
 class QtControl : public virtual widgetset::ControlPeer {
@@ -63,6 +65,7 @@ class QtLabelPeer final : public QtControl, public widgetset::LabelPeer {
   void SetText(const std::string& text) override;
   void SendToBack() override;
   void SetLabelFor(widgetset::FocusablePeer& control) override;
+  void SetWordWrap(bool wrap) override;
 
  private:
   QLabel* label_;
@@ -76,9 +79,31 @@ class QtEditPeer final : public QtFocusable, public widgetset::EditPeer {
   void SetText(const std::string& text) override;
   void SelectAll() override;
   void MoveCaret(int characters, bool extendSelection) override;
+  void SetMenuItems(const std::vector<std::string>& captions) override;
 
  private:
   EditWidget* edit_;
+};
+
+class QtMemoPeer final : public QtFocusable, public widgetset::MemoPeer {
+ public:
+  QtMemoPeer(QWidget* parent, widgetset::FocusableEvents& events);
+
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+
+ private:
+  MemoWidget* memo_;
+};
+
+class QtProgressBarPeer final : public QtControl, public widgetset::ProgressBarPeer {
+ public:
+  explicit QtProgressBarPeer(QWidget* parent);
+
+  void SetPercent(int percent) override;
+
+ private:
+  QProgressBar* bar_;
 };
 
 class QtButtonPeer final : public QtFocusable, public widgetset::ButtonPeer {
@@ -110,6 +135,7 @@ class QtFormPeer final : public widgetset::FormPeer {
   TPoint ScrollPosition() const override;
   void SetScrollPosition(const TPoint& position) override;
   void Show() override;
+  void Hide() override;
   bool Visible() const override;
   void ActivateWindow() override;
   bool Enabled() const override;
@@ -117,6 +143,8 @@ class QtFormPeer final : public widgetset::FormPeer {
   std::unique_ptr<widgetset::LabelPeer> CreateLabel() override;
   std::unique_ptr<widgetset::EditPeer> CreateEdit(widgetset::EditEvents& events) override;
   std::unique_ptr<widgetset::ButtonPeer> CreateButton(widgetset::ButtonEvents& events) override;
+  std::unique_ptr<widgetset::MemoPeer> CreateMemo(widgetset::FocusableEvents& events) override;
+  std::unique_ptr<widgetset::ProgressBarPeer> CreateProgressBar() override;
 
  private:
   widgetset::FormEvents& events_;

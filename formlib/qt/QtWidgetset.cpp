@@ -2,6 +2,7 @@
 // messages and termination signals, the screen's density, and the message box.
 // What it does and what it cannot: QtCapabilities.h.
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
@@ -68,6 +69,15 @@ class QtWidgetset final : public widgetset::WidgetsetApplication {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
       grabber->releaseMouse();
     }
+  }
+
+  void SetClipboardText(const std::string& text) override {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
+  // A queued call to the application object, which runs it in its loop; Qt drops those still
+  // queued when the object goes.
+  void Post(std::function<void()> call) override {
+    QMetaObject::invokeMethod(qt_.get(), std::move(call), Qt::QueuedConnection);
   }
 
   void ShowMessageBox(const std::string& text, const std::string& caption,

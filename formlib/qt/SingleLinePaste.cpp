@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -74,9 +73,6 @@ bool SingleLinePaste::eventFilter(QObject* watched, QEvent* event) {
       edit_.deselect();
       PasteFrom(QClipboard::Selection);
       return true;
-    case QEvent::ContextMenu:
-      OpenContextMenu(static_cast<const QContextMenuEvent&>(*event).globalPos());
-      return true;
     case QEvent::Drop:
       return DropFirstLine(static_cast<QDropEvent&>(*event));
     default:
@@ -95,7 +91,7 @@ void SingleLinePaste::PasteFrom(QClipboard::Mode mode) {
   EndUndoStep(edit_);
 }
 
-void SingleLinePaste::OpenContextMenu(const QPoint& globalPosition) {
+QMenu* SingleLinePaste::StandardContextMenu() {
   QMenu* menu = edit_.createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   // The field's Paste, named as Qt names it, is wired to the first-line paste instead.
@@ -105,7 +101,7 @@ void SingleLinePaste::OpenContextMenu(const QPoint& globalPosition) {
       connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
     }
   }
-  menu->popup(globalPosition);
+  return menu;
 }
 
 bool SingleLinePaste::DropFirstLine(QDropEvent& event) {

@@ -13,13 +13,18 @@
 class QDropEvent;
 class QEvent;
 class QLineEdit;
-class QPoint;
+
+class QMenu;
 
 // Watches the events of one QLineEdit, which owns it, and does the field's pastes and drops
 // itself, with what events' PastedText makes of the text.
 class SingleLinePaste final : public QObject {
  public:
   SingleLinePaste(QLineEdit& edit, widgetset::EditEvents& events);
+
+  // The field's standard context menu, its Paste action pasting the first line; it deletes
+  // itself once closed.
+  QMenu* StandardContextMenu();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,8 +35,6 @@ class SingleLinePaste final : public QObject {
   // Inserts what the form library makes of that clipboard's text in place of the selection, as one
   // step of the undo history.
   void PasteFrom(QClipboard::Mode mode);
-  // Opens the field's own context menu, its Paste action pasting the first line.
-  void OpenContextMenu(const QPoint& globalPosition);
   // Hands the field a drop of what the form library makes of the text; false when that is the
   // text itself.
   bool DropFirstLine(QDropEvent& event);

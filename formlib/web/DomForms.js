@@ -7,8 +7,10 @@ mergeInto(LibraryManager.library, {
     activeForm: function() {
       return FL.forms.find(function(form) { return !form.hidden && !form.inert; });
     },
-    // Outside the controls, Tab and the page's own focus come back to the form: the focus never
-    // leaves it for the browser's.
+    // Tab cycles within the form only while the focus is inside it: a Tab that no control took
+    // (the form itself has the focus) comes back to the form's cycle, and outside the form Tab
+    // moves through the page as in any page. The page's own focus, when nothing on the page has
+    // it, comes back to the form.
     listenOnce: function() {
       if (FLForms.listening) return;
       FLForms.listening = true;
@@ -18,13 +20,14 @@ mergeInto(LibraryManager.library, {
           return;
         }
         var form = FLForms.activeForm();
-        if (!form) return;
+        if (!form || !form.contains(document.activeElement)) return;
         event.preventDefault();
         _formlib_form_activated(form.flPeer);
       });
       window.addEventListener('focus', function() {
         var form = FLForms.activeForm();
-        if (form && !form.contains(document.activeElement)) _formlib_form_activated(form.flPeer);
+        var nothingFocused = !document.activeElement || document.activeElement === document.body;
+        if (form && nothingFocused) _formlib_form_activated(form.flPeer);
       });
     },
     // Room kept free around a form that the browser's window shows scaled down.
@@ -67,6 +70,12 @@ mergeInto(LibraryManager.library, {
     form.hidden = true;
     form.flPeer = peer;
     form.setAttribute('role', 'dialog');
+    // The page gives the form the keyboard by focusing it (F6 from another part of the page):
+    // the form activates its control, as a desktop window does.
+    form.tabIndex = -1;
+    form.addEventListener('focus', function(event) {
+      if (event.target === form) _formlib_form_activated(peer);
+    });
     var bar = document.createElement('div');
     bar.className = 'fl-caption';
     bar.id = 'fl-caption' + handle;

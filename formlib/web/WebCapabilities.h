@@ -5,8 +5,10 @@
 //       window smaller than it (a phone's)
 //   [x] label: <label for>; edit field: <input type=text> with the number keys offered; button:
 //       <button>, the default look by a class (WebPeers)
-//   [x] keys: each control's keydown goes to the form library before the browser acts; Tab and
-//       the page's own focus outside the controls come back to the active form
+//   [x] keys: each control's keydown goes to the form library before the browser acts; Tab keeps
+//       to the active form's cycle while the focus is inside it, and outside it moves through the
+//       page as in any page; the page's focus on nothing, or on the form itself (the page's F6),
+//       comes back to the form
 //   [x] focus reasons: Mouse after a press, else Activation, as the browser gives the focus back
 //       (the form library knows the reason of the focus it asked for)
 //   [x] WindowActivated: a task after Show, on ActivateWindow, and as the page gets the focus back
@@ -26,6 +28,10 @@
 //   [ ] programIcon, desktopEntry: the page's icon stands in its head, so that it shows before
 //       the program starts
 //   [ ] mouseCapture: the page holds no capture, the browser ends every drag itself
+//   [ ] secondForms: the page shows the exact count in its own disclosure beside the window, and
+//       its program runs one thread
+//   [ ] contextMenus: a field's context menu is the browser's own, which a page cannot add to
+//   [ ] systemMenus: a page has no system menu
 #pragma once
 
 #include "formlib/Widgetset.h"
@@ -40,4 +46,7 @@ inline constexpr widgetset::Capabilities kWebCapabilities{
     .programIcon = false,
     .desktopEntry = false,
     .mouseCapture = false,
+    .secondForms = false,
+    .contextMenus = false,
+    .systemMenus = false,
 };

@@ -3,6 +3,8 @@
 
 #include <oleacc.h>
 
+#include <utility>
+
 namespace {
 
 // Defined here: in a static build, oleacc's own definitions resolve to import thunks.
@@ -38,12 +40,13 @@ IAccPropServices* AnnotationService() {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-// The control's standard accessible object, answering with another name for the control itself;
-// everything else, its children's names included, is the standard object's.
+// The control's standard accessible object, answering with another name (and value, when given)
+// for the control itself; everything else, its children's included, is the standard object's.
 class NamedAccessible final : public IAccessible {
  public:
-  NamedAccessible(IAccessible* standard, const std::wstring& name)
-      : standard_(standard), name_(name) {}
+  NamedAccessible(IAccessible* standard, const std::wstring& name,
+                  std::optional<std::wstring> value)
+      : standard_(standard), name_(name), value_(std::move(value)) {}
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
     if (object == nullptr) return E_POINTER;
@@ -96,7 +99,10 @@ class NamedAccessible final : public IAccessible {
     return standard_->get_accChild(child, object);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-    return standard_->get_accValue(child, value);
+    if (!IsSelf(child) || !value_) return standard_->get_accValue(child, value);
+    if (value == nullptr) return E_INVALIDARG;
+    *value = SysAllocStringLen(value_->data(), static_cast<UINT>(value_->size()));
+    return *value != nullptr ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     return standard_->get_accDescription(child, description);
@@ -153,6 +159,7 @@ class NamedAccessible final : public IAccessible {
 
   IAccessible* standard_;
   std::wstring name_;
+  std::optional<std::wstring> value_;
   LONG references_ = 1;
 };
 
@@ -176,14 +183,15 @@ AccessibleName::~AccessibleName() {
   }
 }
 
-LRESULT AccessibleName::Answer(WPARAM flags, LPARAM objectId) const {
+LRESULT AccessibleName::Answer(WPARAM flags, LPARAM objectId,
+                               std::optional<std::wstring> value) const {
   if (static_cast<LONG>(objectId) != OBJID_CLIENT || !ComReady()) return 0;
   IAccessible* standard = nullptr;
   if (FAILED(CreateStdAccessibleObject(control_, OBJID_CLIENT, kAccessible,
                                        reinterpret_cast<void**>(&standard)))) {
     return 0;
   }
-  auto* named = new NamedAccessible(standard, name_);
+  auto* named = new NamedAccessible(standard, name_, std::move(value));
   const LRESULT answer = LresultFromObject(kAccessible, flags, named);
   named->Release();  // the answer holds its own reference
   return answer > 0 ? answer : 0;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 // Names one control for as long as it lives. Windows' own accessibility (MSAA's standard proxy,
@@ -17,9 +18,10 @@ class AccessibleName {
   AccessibleName(const AccessibleName&) = delete;
   AccessibleName& operator=(const AccessibleName&) = delete;
 
-  // WM_GETOBJECT: the answer for the control's client object; 0 for any other object, which the
-  // control's own window procedure then answers.
-  LRESULT Answer(WPARAM flags, LPARAM objectId) const;
+  // WM_GETOBJECT: the answer for the control's client object, with value as its value where the
+  // control's own would differ; 0 for any other object, which the control's own window procedure
+  // then answers.
+  LRESULT Answer(WPARAM flags, LPARAM objectId, std::optional<std::wstring> value) const;
 
  private:
   HWND control_;

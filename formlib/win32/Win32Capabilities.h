@@ -3,8 +3,10 @@
 //   [x] form: an overlapped window owned by the taskbar window (no taskbar entry of its own), its
 //       client area a child window that scrolls the controls by its bars and the mouse wheel
 //       (ScrollingClient)
-//   [x] label: STATIC, one line, no accelerator; edit field: EDIT with the sunken client edge;
-//       button: BUTTON, BS_DEFPUSHBUTTON for the default look (Win32Peers)
+//   [x] label: STATIC, one line or wrapped (SS_LEFT), no accelerator; edit field: EDIT with the
+//       sunken client edge; button: BUTTON, BS_DEFPUSHBUTTON for the default look; memo: a
+//       read-only multi-line EDIT with its vertical bar, no length limit, Ctrl+A of its own;
+//       progress bar: the common controls' (Win32Peers)
 //   [x] fonts by CreateFontW, "MS Sans Serif" where the window names its Linux stand-in; colours
 //       by WM_CTLCOLOR*; cursors by WM_SETCURSOR, crHSplit made from its picture (Win32Graphics)
 //   [x] keys: each control subclassed, so that the form library sees a key before the control;
@@ -20,6 +22,12 @@
 //       before the loop has ended
 //   [x] accessible names: each field's own, by Dynamic Annotation and by its answer to
 //       WM_GETOBJECT, as no label stands just above a field in the z-order (AccessibleName)
+//   [x] secondForms: more forms owned by the taskbar window, hidden by SW_HIDE; the clipboard by
+//       SetClipboardData (Clipboard); Post: a queue under a mutex that a private message to a
+//       message-only window runs (PostedCalls)
+//   [x] contextMenus: the field's WM_CONTEXTMENU (right click, the Menu key, Shift+F10) shows a
+//       menu of ours: the EDIT's own items, worded by the system, then the form library's
+//       (EditMenu); systemMenus: the items appended to GetSystemMenu, chosen by WM_SYSCOMMAND
 //   [x] closeRequests, programIcon, mouseCapture, startupFailure
 //   [ ] buttonTextColor: BUTTON draws its caption in the system's button-text colour
 //   [ ] desktopEntry: Windows groups a program's windows by the executable

@@ -1,9 +1,14 @@
 // The Win32 widgetset's native controls and windows.
 #include "formlib/win32/Win32Peers.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
+#include "formlib/win32/Clipboard.h"
+#include "formlib/win32/EditMenu.h"
 #include "formlib/win32/KeyReport.h"
 #include "formlib/win32/OwnedWindow.h"
 #include "formlib/win32/ReflectedMessage.h"
@@ -15,6 +20,10 @@ namespace {
 using widgetset::FocusReason;
 
 constexpr wchar_t kFormClassName[] = L"SuriettiveForm";
+// The system menu's items of ours: below the system's own commands (0xF000 and above), a multiple
+// of 16, as Windows uses the low four bits of a system command itself.
+constexpr UINT kFirstSystemMenuCommand = 0x1000;
+constexpr UINT kSystemMenuCommandStep = 0x10;
 
 // While a click of the mouse moves the focus: a focus that comes any other way is reported as
 // Other, and the form library knows the reason of those it asked for.
@@ -108,6 +117,7 @@ LRESULT Win32Control::Native(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Win32Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const std::optional<LRESULT> result = Handled(message, wParam, lParam)) return *result;
   switch (message) {
     case Reflected(WM_CTLCOLORSTATIC):
     case Reflected(WM_CTLCOLOREDIT):
@@ -124,7 +134,8 @@ LRESULT Win32Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return SendMessageW(client_.Handle(), message, wParam, lParam);
     case WM_GETOBJECT:
       if (accessibleName_ != nullptr) {
-        if (const LRESULT answer = accessibleName_->Answer(wParam, lParam); answer != 0) {
+        if (const LRESULT answer = accessibleName_->Answer(wParam, lParam, AccessibleValue());
+            answer != 0) {
           return answer;
         }
       }
@@ -136,15 +147,32 @@ LRESULT Win32Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     default:
-      if (const std::optional<LRESULT> result = Handled(message, wParam, lParam)) {
-        return *result;
-      }
       break;
   }
   return Native(message, wParam, lParam);
 }
 
 void Win32Focusable::SetFocus(FocusReason /*reason*/) { ::SetFocus(Window()); }
+
+std::optional<int> Win32Focusable::ShowFieldMenu(LPARAM at,
+                                                 const std::vector<std::wstring>& added) {
+  const POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  const bool byKeyboard = point.x == -1 && point.y == -1;
+  // As the EDIT's own menu: the field takes the focus first, by the mouse for a click.
+  if (GetFocus() != Window()) {
+    clicking = !byKeyboard;
+    ::SetFocus(Window());
+    clicking = false;
+  }
+  POINT onScreen = point;
+  if (byKeyboard) {
+    RECT area{};
+    GetClientRect(Window(), &area);
+    onScreen = {area.right / 2, area.bottom / 2};
+    ClientToScreen(Window(), &onScreen);
+  }
+  return TrackEditMenu(Window(), onScreen, added);
+}
 
 std::optional<LRESULT> Win32Focusable::Handled(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -183,6 +211,13 @@ void Win32LabelPeer::SendToBack() {
   SetWindowPos(Window(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// The STATIC reads its kind of text as it paints.
+void Win32LabelPeer::SetWordWrap(bool wrap) {
+  const LONG style = GetWindowLongW(Window(), GWL_STYLE) & ~SS_TYPEMASK;
+  SetWindowLongW(Window(), GWL_STYLE, style | (wrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
+  InvalidateRect(Window(), nullptr, TRUE);
+}
+
 // The classic sunken border; a longer text scrolls sideways within the field.
 Win32EditPeer::Win32EditPeer(ScrollingClient& client, widgetset::EditEvents& events)
     : Win32Focusable({L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE}, client, events),
@@ -191,6 +226,11 @@ Win32EditPeer::Win32EditPeer(ScrollingClient& client, widgetset::EditEvents& eve
 }
 
 void Win32EditPeer::SelectAll() { SendMessageW(Window(), EM_SETSEL, 0, -1); }
+
+void Win32EditPeer::SetMenuItems(const std::vector<std::string>& captions) {
+  menuItems_.clear();
+  for (const std::string& caption : captions) menuItems_.push_back(Utf16(caption));
+}
 
 // The field's own Left and Right, which extend the selection while Shift is down: the form library
 // moves the caret on Up and Down with Shift's own state.
@@ -209,8 +249,18 @@ std::optional<LRESULT> Win32EditPeer::Handled(UINT message, WPARAM wParam, LPARA
     case WM_PASTE:
       Paste();
       return 0;
+    case WM_CONTEXTMENU:
+      // A right click, the Menu key or Shift+F10, as DefWindowProc reports each.
+      ShowMenu(lParam);
+      return 0;
     default:
       return Win32Focusable::Handled(message, wParam, lParam);
+  }
+}
+
+void Win32EditPeer::ShowMenu(LPARAM at) {
+  if (const std::optional<int> chosen = ShowFieldMenu(at, menuItems_)) {
+    events_.MenuItemChosen(*chosen);
   }
 }
 
@@ -227,6 +277,120 @@ void Win32EditPeer::Paste() {
   const std::wstring inserted = Utf16(events_.PastedText(Utf8(offered)));
   // As the field's own paste: one change, undoable.
   SendMessageW(Window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
+}
+
+// Its vertical bar only, the lines being ours; no limit of its own to the text's length.
+Win32MemoPeer::Win32MemoPeer(ScrollingClient& client, widgetset::FocusableEvents& events)
+    : Win32Focusable({L"EDIT", ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+                      WS_EX_CLIENTEDGE},
+                     client, events) {
+  SendMessageW(Window(), EM_SETLIMITTEXT, 0, 0);
+}
+
+std::string Win32MemoPeer::Text() const { return Utf8(text_); }
+
+void Win32MemoPeer::SetText(const std::string& text) {
+  text_ = Utf16(text);
+  Wrap();
+}
+
+void Win32MemoPeer::Wrap() {
+  RECT format{};
+  SendMessageW(Window(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  wrappedWidth_ = format.right - format.left;
+  HDC dc = GetDC(Window());
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Window(), WM_GETFONT, 0, 0)));
+  wrapped_ = WrappedText(dc, text_, wrappedWidth_);
+  SelectObject(dc, previous);
+  ReleaseDC(Window(), dc);
+  SetWindowTextW(Window(), wrapped_.Shown().c_str());
+  SendMessageW(Window(), EM_SETSEL, 0, 0);
+  SendMessageW(Window(), EM_SCROLLCARET, 0, 0);
+}
+
+void Win32MemoPeer::Copy() const {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(Window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  if (start == end) return;
+  const std::size_t from = wrapped_.TextOffset(start);
+  std::wstring copied;
+  for (const wchar_t character : text_.substr(from, wrapped_.TextOffset(end) - from)) {
+    if (character == L'\n' && (copied.empty() || copied.back() != L'\r')) copied += L'\r';
+    copied += character;
+  }
+  try {
+    PutOnClipboard(Window(), copied);
+  } catch (const std::exception&) {
+    MessageBeep(MB_ICONWARNING);  // as the EDIT's own copy, which says nothing more
+  }
+}
+
+std::optional<LRESULT> Win32MemoPeer::Handled(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEWHEEL:
+      return Native(message, wParam, lParam);  // the memo scrolls its own lines
+    case Reflected(WM_COMMAND):
+      return 0;
+    case WM_COPY:
+      Copy();
+      return 0;
+    case WM_CONTEXTMENU:
+      // The EDIT's own menu would copy the line breaks too, as it copies without WM_COPY.
+      ShowFieldMenu(lParam, {});
+      return 0;
+    case WM_SIZE:
+    case WM_SETFONT: {
+      const LRESULT result = Native(message, wParam, lParam);
+      RECT format{};
+      SendMessageW(Window(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+      if (message == WM_SETFONT || format.right - format.left != wrappedWidth_) Wrap();
+      return result;
+    }
+    case WM_KEYDOWN:
+      // Ctrl+A selects all, which the classic EDIT leaves to its program.
+      if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+        if (const auto result = Win32Focusable::Handled(message, wParam, lParam)) return result;
+        SendMessageW(Window(), EM_SETSEL, 0, -1);
+        MSG character{};
+        PeekMessageW(&character, Window(), WM_CHAR, WM_CHAR, PM_REMOVE);
+        return 0;
+      }
+      return Win32Focusable::Handled(message, wParam, lParam);
+    default:
+      return Win32Focusable::Handled(message, wParam, lParam);
+  }
+}
+
+namespace {
+
+// The common controls' progress bar class, registered once per process.
+const wchar_t* ProgressBarClass() {
+  static const bool registered = [] {
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
+    return InitCommonControlsEx(&controls) != FALSE;
+  }();
+  if (!registered) throw std::runtime_error("cannot register the progress bar's class");
+  return PROGRESS_CLASSW;
+}
+
+}  // namespace
+
+Win32ProgressBarPeer::Win32ProgressBarPeer(ScrollingClient& client)
+    : Win32Control({ProgressBarClass(), 0, 0}, client) {
+  SendMessageW(Window(), PBM_SETRANGE32, 0, 100);
+}
+
+void Win32ProgressBarPeer::SetPercent(int percent) {
+  SendMessageW(Window(), PBM_SETPOS, static_cast<WPARAM>(std::clamp(percent, 0, 100)), 0);
+}
+
+// The bar itself in the system's highlight colour, on the control's background.
+void Win32ProgressBarPeer::SetColors(widgetset::Rgb background, widgetset::Rgb text) {
+  Win32Control::SetColors(background, text);
+  SendMessageW(Window(), PBM_SETBKCOLOR, 0, static_cast<LPARAM>(ToColorRef(background)));
 }
 
 Win32ButtonPeer::Win32ButtonPeer(ScrollingClient& client, widgetset::ButtonEvents& events)
@@ -303,6 +467,10 @@ void Win32FormPeer::Show() {
   if (GetActiveWindow() != hwnd_) SetForegroundWindow(hwnd_);
 }
 
+// Windows gives the activation to another of the program's windows, the main form by the taskbar
+// window.
+void Win32FormPeer::Hide() { ShowWindow(hwnd_, SW_HIDE); }
+
 bool Win32FormPeer::Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
 
 void Win32FormPeer::ActivateWindow() {
@@ -331,6 +499,27 @@ std::unique_ptr<widgetset::ButtonPeer> Win32FormPeer::CreateButton(
   return std::make_unique<Win32ButtonPeer>(*client_, events);
 }
 
+std::unique_ptr<widgetset::MemoPeer> Win32FormPeer::CreateMemo(widgetset::FocusableEvents& events) {
+  return std::make_unique<Win32MemoPeer>(*client_, events);
+}
+
+std::unique_ptr<widgetset::ProgressBarPeer> Win32FormPeer::CreateProgressBar() {
+  return std::make_unique<Win32ProgressBarPeer>(*client_);
+}
+
+// After the system's own items and a separator; asked again, the system's menu comes back first.
+void Win32FormPeer::SetSystemMenuItems(const std::vector<std::string>& captions) {
+  GetSystemMenu(hwnd_, TRUE);
+  HMENU menu = GetSystemMenu(hwnd_, FALSE);
+  if (menu == nullptr || captions.empty()) return;
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  for (std::size_t index = 0; index < captions.size(); ++index) {
+    AppendMenuW(menu, MF_STRING, kFirstSystemMenuCommand + index * kSystemMenuCommandStep,
+                Utf16(captions[index]).c_str());
+  }
+  systemMenuItems_ = static_cast<int>(captions.size());
+}
+
 LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
@@ -350,6 +539,18 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the client area covers the whole window
+    case WM_SYSCOMMAND: {
+      // The low four bits are Windows' own.
+      const auto command = static_cast<UINT>(wParam & 0xFFF0);
+      if (command >= kFirstSystemMenuCommand &&
+          command < kFirstSystemMenuCommand +
+                        static_cast<UINT>(systemMenuItems_) * kSystemMenuCommandStep) {
+        events_.SystemMenuItemChosen(
+            static_cast<int>((command - kFirstSystemMenuCommand) / kSystemMenuCommandStep));
+        return 0;
+      }
+      break;
+    }
     default:
       break;
   }

@@ -1,6 +1,7 @@
-// The Win32 widgetset's native controls and windows: a STATIC, an EDIT or a BUTTON on a form's
-// scrolled client area, which reflects their WM_COMMAND and WM_CTLCOLOR* back to them
-// (ReflectedMessage.h). Used inside the Win32 widgetset only.
+// The Win32 widgetset's native controls and windows: a STATIC, an EDIT, a BUTTON, a multi-line
+// read-only EDIT or a progress bar on a form's scrolled client area, which reflects their
+// WM_COMMAND and WM_CTLCOLOR* back to them (ReflectedMessage.h). Used inside the Win32 widgetset
+// only.
 //
 // A form reports WindowActivated on every WM_ACTIVATE that activates it, and the form library
 // gives the focus back to its active control: Windows itself would leave the focus on the window.
@@ -11,10 +12,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formlib/Widgetset.h"
 #include "formlib/win32/AccessibleName.h"
 #include "formlib/win32/ScrollingClient.h"
+#include "formlib/win32/WrappedText.h"
 
 // What every kind of control does on its native window, which it owns and subclasses.
 class Win32Control : public virtual widgetset::ControlPeer {
@@ -48,7 +51,10 @@ class Win32Control : public virtual widgetset::ControlPeer {
   std::string NativeText() const;
   void SetNativeText(const std::string& text);
   LRESULT Native(UINT message, WPARAM wParam, LPARAM lParam);
-  // A message of the kind's own, with what it returns; nothing to leave it to the native control.
+  // What a screen reader reads as the control's value, where it differs from its window text.
+  virtual std::optional<std::wstring> AccessibleValue() const { return std::nullopt; }
+  // A message of the kind's own, with what it returns, before any other handling; nothing to
+  // leave it to the handling that every kind shares and to the native control.
   virtual std::optional<LRESULT> Handled(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {
     return std::nullopt;
   }
@@ -79,6 +85,9 @@ class Win32Focusable : public Win32Control, public virtual widgetset::FocusableP
       : Win32Control(native, client), events_(events) {}
 
   std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // An EDIT's context menu (EditMenu.h), with the items added, at that point of the screen or
+  // beneath the middle for the keyboard's (-1, -1); the index of an added item chosen.
+  std::optional<int> ShowFieldMenu(LPARAM at, const std::vector<std::wstring>& added);
 
  private:
   widgetset::FocusableEvents& events_;
@@ -90,6 +99,7 @@ class Win32LabelPeer final : public Win32Control, public widgetset::LabelPeer {
 
   void SetText(const std::string& text) override { SetNativeText(text); }
   void SendToBack() override;
+  void SetWordWrap(bool wrap) override;
 };
 
 class Win32EditPeer final : public Win32Focusable, public widgetset::EditPeer {
@@ -100,14 +110,51 @@ class Win32EditPeer final : public Win32Focusable, public widgetset::EditPeer {
   void SetText(const std::string& text) override { SetNativeText(text); }
   void SelectAll() override;
   void MoveCaret(int characters, bool extendSelection) override;
+  void SetMenuItems(const std::vector<std::string>& captions) override;
 
  private:
-  // EN_CHANGE, reflected; WM_PASTE.
+  // EN_CHANGE, reflected; WM_PASTE; WM_CONTEXTMENU.
   std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Inserts what the form library makes of the clipboard's text.
   void Paste();
+  // The field's context menu, at the point that WM_CONTEXTMENU gives.
+  void ShowMenu(LPARAM at);
 
   widgetset::EditEvents& events_;
+  std::vector<std::wstring> menuItems_;
+};
+
+// The text of many lines: a read-only EDIT that shows it in the lines of WrappedText, broken at
+// its width, and scrolls by its vertical bar, the wheel and the keys. Copying and a screen reader
+// take the text without those breaks.
+class Win32MemoPeer final : public Win32Focusable, public widgetset::MemoPeer {
+ public:
+  Win32MemoPeer(ScrollingClient& client, widgetset::FocusableEvents& events);
+
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+
+ private:
+  std::optional<std::wstring> AccessibleValue() const override { return text_; }
+  // The wheel, Ctrl+A, the copy and the context menu, its own; a new width or font breaks the
+  // lines again.
+  std::optional<LRESULT> Handled(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Shows the text in lines that fit the EDIT's width, from the start.
+  void Wrap();
+  // Copies the part of the text that the selection shows.
+  void Copy() const;
+
+  std::wstring text_;
+  WrappedText wrapped_;
+  int wrappedWidth_ = 0;
+};
+
+class Win32ProgressBarPeer final : public Win32Control, public widgetset::ProgressBarPeer {
+ public:
+  explicit Win32ProgressBarPeer(ScrollingClient& client);
+
+  void SetPercent(int percent) override;
+  void SetColors(widgetset::Rgb background, widgetset::Rgb text) override;
 };
 
 class Win32ButtonPeer final : public Win32Focusable, public widgetset::ButtonPeer {
@@ -144,6 +191,7 @@ class Win32FormPeer final : public widgetset::FormPeer {
   TPoint ScrollPosition() const override;
   void SetScrollPosition(const TPoint& position) override;
   void Show() override;
+  void Hide() override;
   bool Visible() const override;
   void ActivateWindow() override;
   bool Enabled() const override;
@@ -151,6 +199,9 @@ class Win32FormPeer final : public widgetset::FormPeer {
   std::unique_ptr<widgetset::LabelPeer> CreateLabel() override;
   std::unique_ptr<widgetset::EditPeer> CreateEdit(widgetset::EditEvents& events) override;
   std::unique_ptr<widgetset::ButtonPeer> CreateButton(widgetset::ButtonEvents& events) override;
+  std::unique_ptr<widgetset::MemoPeer> CreateMemo(widgetset::FocusableEvents& events) override;
+  std::unique_ptr<widgetset::ProgressBarPeer> CreateProgressBar() override;
+  void SetSystemMenuItems(const std::vector<std::string>& captions) override;
 
  private:
   template <class Owner>
@@ -160,4 +211,6 @@ class Win32FormPeer final : public widgetset::FormPeer {
   widgetset::FormEvents& events_;
   HWND hwnd_ = nullptr;
   std::unique_ptr<ScrollingClient> client_;
+  // How many items of the form library's the system menu holds.
+  int systemMenuItems_ = 0;
 };

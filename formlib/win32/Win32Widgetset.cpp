@@ -1,6 +1,7 @@
 // The Win32 widgetset: the form library's windows on the wide-character Windows API alone, with no
 // visual styles (the classic look). This file: the application with its taskbar window and
-// message loop, the screen's density, the program icon and the message box.
+// message loop, the screen's density, the program icon, the clipboard, the calls posted from
+// other threads and the message box.
 // What it does and what it cannot: Win32Capabilities.h.
 #include <windows.h>
 
@@ -10,6 +11,8 @@
 #include <utility>
 
 #include "formlib/Widgetset.h"
+#include "formlib/win32/Clipboard.h"
+#include "formlib/win32/PostedCalls.h"
 #include "formlib/win32/TaskbarWindow.h"
 #include "formlib/win32/Win32Capabilities.h"
 #include "formlib/win32/Win32Graphics.h"
@@ -41,12 +44,14 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
     try {
       taskbar_ = std::make_unique<TaskbarWindow>([&events] { events.SettingsChanged(); },
                                                  [&events] { events.EndRequested(); });
+      posted_ = std::make_unique<PostedCalls>();
     } catch (const std::exception& failure) {
       onStartupFailure(failure.what());
     }
   }
 
   ~Win32Widgetset() override {
+    posted_.reset();
     taskbar_.reset();
     for (HICON icon : {bigIcon_, smallIcon_}) {
       if (icon != nullptr) DestroyIcon(icon);
@@ -97,6 +102,11 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
   }
   void ReleaseMouseCapture() override { ReleaseCapture(); }
 
+  void SetClipboardText(const std::string& text) override {
+    PutOnClipboard(taskbar_->Handle(), Utf16(text));
+  }
+  void Post(std::function<void()> call) override { posted_->Post(std::move(call)); }
+
   // MessageBoxW runs its own loop, and ends it early when the quit request arrives under it.
   void ShowMessageBox(const std::string& text, const std::string& caption,
                       widgetset::MessageBoxIcon icon, widgetset::FormPeer* /*owner*/,
@@ -111,6 +121,7 @@ class Win32Widgetset final : public widgetset::WidgetsetApplication {
  private:
   int pixelsPerInch_;
   std::unique_ptr<TaskbarWindow> taskbar_;
+  std::unique_ptr<PostedCalls> posted_;
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
   bool hasMainForm_ = false;

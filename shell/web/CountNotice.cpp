@@ -3,39 +3,30 @@
 
 #include <emscripten.h>
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 
 #include "Cel_Farh.h"
 #include "core/0-errors/Errors.h"
-#include "core/3-text/IntegerFromText.h"
+#include "core/3-text/DecimalSymbol.h"
 
 namespace {
 
-// A text as the count reads it; none for a text the count rejects.
-std::optional<std::int32_t> Integer(const std::string& text) {
-  try {
-    return IntegerFromText(text);
-  } catch (const EConvertError&) {
-    return std::nullopt;
-  }
-}
-
 // The page's exactCountNoticed, when the page has one.
 // clang-format off
-EM_JS(void, TellThePage, (int nRead, int n, int mRead, int m, const char* shown, int failed), {
+EM_JS(void, TellThePage, (const char* nText, const char* mText, const char* shown, int failed,
+                          int decimal), {
   if (typeof exactCountNoticed === "function") {
-    exactCountNoticed(nRead ? n : null, mRead ? m : null, UTF8ToString(shown), failed !== 0);
+    exactCountNoticed({nText: UTF8ToString(nText), mText: UTF8ToString(mText),
+                       shown: UTF8ToString(shown), failed: failed !== 0,
+                       decimal: String.fromCharCode(decimal)});
   }
 });
 // clang-format on
 
 void Notice(const TForm1& form, const std::string& shown, bool failed) {
-  const std::optional<std::int32_t> n = Integer(form.Edit1->Text());
-  const std::optional<std::int32_t> m = Integer(form.Edit3->Text());
-  TellThePage(n.has_value(), n.value_or(0), m.has_value(), m.value_or(0), shown.c_str(), failed);
+  TellThePage(form.Edit1->Text().c_str(), form.Edit3->Text().c_str(), shown.c_str(), failed,
+              DecimalSymbol());
 }
 
 }  // namespace

@@ -1,27 +1,25 @@
 #!/usr/bin/python3
-"""Makes the linked page self-contained: emcc's script goes inline in place of the tag that loads
-it, and the WebAssembly module goes into the page's loader gzip-compressed and in base64, less
-than half the size of the module in base64 alone; the two files beside the page are removed. The
+"""Makes the linked page self-contained: emcc's script and its WebAssembly module go into the page's
+loaders gzip-compressed and in base64, less than half their size in base64 alone, in place of the
+tag that loads the script; the two files beside the page are removed. The
 exact count's page script, its worker script and its module go in gzip-compressed too, written in
-base 85, which is smaller than base64, as data that the page reads only when it needs them.
-Usage: EmbedProgram.py PAGE EXACT_PAGE_SCRIPT EXACT_WORKER_SCRIPT EXACT_WORKER_MODULE"""
+base 85, which is smaller than base64, as data that the page reads only when it needs them. The
+gzip streams are zopfli's, a twentieth smaller than gzip's own best, and the page may not grow
+beyond LARGEST_PAGE.
+Usage: EmbedProgram.py ZOPFLI PAGE EXACT_PAGE_SCRIPT EXACT_WORKER_SCRIPT EXACT_WORKER_MODULE"""
 import base64
-import gzip
 import os
+import subprocess
 import sys
 
+# The page's bytes at most: one file that a phone loads at once, whatever it carries.
+LARGEST_PAGE = 160000
+
 MODULE_PLACEHOLDER = "@PROGRAM_MODULE@"
+SCRIPT_PLACEHOLDER = "@PROGRAM_SCRIPT@"
 EXACT_PAGE_PLACEHOLDER = "@EXACT_PAGE@"
 WORKER_PLACEHOLDER = "@EXACT_WORKER@"
 WORKER_MODULE_PLACEHOLDER = "@EXACT_MODULE@"
-
-
-def read_script(path):
-    with open(path, encoding="utf-8") as f:
-        script = f.read()
-    if "</script" in script.lower():
-        sys.exit("%s: the script would end the page's <script> element early" % path)
-    return script.strip()
 
 
 # Printable ASCII without what HTML or a script's text could read as markup or a quote; the page's
@@ -30,8 +28,8 @@ BASE85_DIGITS = "".join(c for c in map(chr, range(33, 127)) if c not in "<>&\"'\
 
 
 def compressed(path):
-    with open(path, "rb") as f:
-        return gzip.compress(f.read(), compresslevel=9, mtime=0)
+    return subprocess.run([ZOPFLI, "--gzip", "-c", path], check=True,
+                          stdout=subprocess.PIPE).stdout
 
 
 def base85(data):
@@ -55,18 +53,22 @@ def main(page, exact_page_script_path, worker_script_path, worker_module_path):
     module_path = os.path.join(folder, stem + ".wasm")
     with open(page, encoding="utf-8") as f:
         html = f.read()
-    script = read_script(script_path)
     tag = '<script async type="text/javascript" src="%s.js"></script>' % stem
-    placeholders = (MODULE_PLACEHOLDER, EXACT_PAGE_PLACEHOLDER, WORKER_PLACEHOLDER,
-                    WORKER_MODULE_PLACEHOLDER)
+    placeholders = (MODULE_PLACEHOLDER, SCRIPT_PLACEHOLDER, EXACT_PAGE_PLACEHOLDER,
+                    WORKER_PLACEHOLDER, WORKER_MODULE_PLACEHOLDER)
     if html.count(tag) != 1 or any(html.count(name) != 1 for name in placeholders):
         sys.exit("%s: expected one script tag %s and one each of %s" % (page, tag, placeholders))
-    html = (html.replace(tag, "<script>\n" + script + "\n</script>")
+    html = (html.replace(tag + "\n", "")
+                .replace(SCRIPT_PLACEHOLDER,
+                         base64.b64encode(compressed(script_path)).decode("ascii"))
                 .replace(MODULE_PLACEHOLDER,
                          base64.b64encode(compressed(module_path)).decode("ascii"))
                 .replace(EXACT_PAGE_PLACEHOLDER, base85(compressed(exact_page_script_path)))
                 .replace(WORKER_PLACEHOLDER, base85(compressed(worker_script_path)))
                 .replace(WORKER_MODULE_PLACEHOLDER, base85(compressed(worker_module_path))))
+    size = len(html.encode("utf-8"))
+    if size > LARGEST_PAGE:
+        sys.exit("%s: %d bytes, more than the %d a page may have" % (page, size, LARGEST_PAGE))
     with open(page, "w", encoding="utf-8") as f:
         f.write(html)
     os.remove(script_path)
@@ -74,4 +76,5 @@ def main(page, exact_page_script_path, worker_script_path, worker_module_path):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    ZOPFLI = sys.argv[1]
+    main(*sys.argv[2:])

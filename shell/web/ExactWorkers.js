@@ -28,11 +28,12 @@ function ExactWorkers(script) {
     }
   };
   // Slices a few times as many as the helpers, each handed out as one is done, so that none
-  // waits long for a slower one.
+  // waits long for a slower one. At most four helpers: with eight, WebKitGTK soon finds no room
+  // for more of the module's memories, and a later count never starts.
   function shareOut(plan) {
     var primes = plan.primes, length = primes.length, next = 0, counted = 0, told = 0;
     var numerators = new Uint32Array(length), denominators = new Uint32Array(length);
-    var helpers = Math.min(navigator.hardwareConcurrency || 1, 8, length);
+    var helpers = Math.min(navigator.hardwareConcurrency || 1, 4, length);
     var sliceLength = Math.ceil(length / 4 / helpers);
     keeping = 0;
     function hand(helper) {

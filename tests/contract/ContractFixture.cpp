@@ -21,6 +21,16 @@ const char* Driver::Unreachable(Reach what) const {
       return can.screenDensities
                  ? nullptr
                  : "the widgetset's screen has 96 pixels per inch (screenDensities)";
+    case Reach::SecondForms:
+      return can.secondForms ? nullptr
+                             : "the widgetset shows no form beside the main one (secondForms)";
+    case Reach::ContextMenu:
+      return can.contextMenus
+                 ? nullptr
+                 : "the widgetset adds nothing to a field's context menu (contextMenus)";
+    case Reach::SystemMenu:
+      return can.systemMenus ? nullptr
+                             : "the widgetset adds nothing to the system menu (systemMenus)";
   }
   return nullptr;
 }
@@ -47,7 +57,7 @@ std::unique_ptr<TApplication> StartProgram(const char* programName) {
         std::_Exit(1);
       });
   SetUpApplication(*application, kExecutablePath);
-  application->CreateForm(Form1);
+  CreateForms(*application);
   return application;
 }
 
@@ -62,6 +72,14 @@ void EnterByKeyboard(std::string_view edit) {
 }
 
 void HideResultField() { Form1->Edit1->SetText("5"); }
+
+TRect Scaled(const TRect& stored, int textHeight) {
+  const auto mulDiv = [textHeight](int value) { return (value * textHeight + 13 / 2) / 13; };
+  const int left = mulDiv(stored.Left);
+  const int top = mulDiv(stored.Top);
+  return {left, top, mulDiv(stored.Left + stored.Width) - left,
+          mulDiv(stored.Top + stored.Height) - top};
+}
 
 }  // namespace contract
 

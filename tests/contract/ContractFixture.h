@@ -45,6 +45,11 @@ void EnterByKeyboard(std::string_view edit);
 // Any change of N hides the result field.
 void HideResultField();
 
+// A stored rectangle as the scaling rule makes it when "0" is textHeight pixels high (13 on the
+// design screen): left and top scaled, and the right and bottom edges scaled like them, each by
+// one multiplication and one division, halves away from zero.
+TRect Scaled(const TRect& stored, int textHeight);
+
 inline constexpr Modifiers kNoModifier{};
 inline constexpr Modifiers kShift{.shift = true};
 inline constexpr Modifiers kCtrl{.ctrl = true};

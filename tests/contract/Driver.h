@@ -1,8 +1,10 @@
 // What a user does to the real main window, Form1 of Cel_Farh built as the program builds it, and
-// what the user sees of it, through one widgetset. Each widgetset's driver (qt/, null/, web/,
+// to the exact count's window that it opens (ExactCountForm), and what the user sees of them,
+// through one widgetset. Each widgetset's driver (qt/, null/, web/,
 // win32/) implements it in one small file; the cases are written once against it.
 //
-// Controls are named as in Cel_Farh ("Edit1", "Button2", ...). Positions are pixels in the form's
+// Controls are named as in Cel_Farh ("Edit1", "Button2", ...) and ExactCountForm ("DigitsMemo",
+// "CloseButton", ...). Positions are pixels in the form's
 // client area, its scrolled extent's top-left corner at 0, 0.
 #pragma once
 
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formlib/Graphics.h"
 #include "formlib/Widgetset.h"
@@ -21,7 +24,26 @@ namespace contract {
 inline constexpr char kExecutablePath[] = "/opt/suriettive/SURIETTIVE.EXE";
 inline constexpr char kApplicationTitle[] = "Suriettive";
 
-enum class Key { Tab, Enter, KeypadEnter, Space, Escape, Left, Right, Up, Down, Backspace };
+// Menu is the context-menu key; A and C are the letters, for Ctrl+A and Ctrl+C.
+enum class Key {
+  Tab,
+  Enter,
+  KeypadEnter,
+  Space,
+  Escape,
+  Left,
+  Right,
+  Up,
+  Down,
+  Backspace,
+  Menu,
+  F10,
+  A,
+  C
+};
+
+// The ways a user opens a field's context menu.
+enum class MenuWay { RightClick, MenuKey, ShiftF10 };
 
 struct Modifiers {
   bool shift = false;
@@ -43,7 +65,14 @@ struct SeenBox {
 };
 
 // What a driver may be unable to do, as its widgetset declares.
-enum class Reach { SessionEnd, CloseButton, OtherScreenDensity };
+enum class Reach {
+  SessionEnd,
+  CloseButton,
+  OtherScreenDensity,
+  SecondForms,
+  ContextMenu,
+  SystemMenu
+};
 
 class Driver {
  public:
@@ -83,6 +112,18 @@ class Driver {
   // Places the caret in an edit field without selecting: the test's own setting.
   virtual void PlaceCaret(const std::string& edit, int position) = 0;
 
+  // Opens the field's context menu: a right click on it, or the keys at the focused control.
+  virtual void OpenContextMenu(const std::string& edit, MenuWay way) = 0;
+  // The captions of the open context menu, in their order, separators left out; empty when no
+  // menu is open.
+  virtual std::vector<std::string> MenuItems() const = 0;
+  // Clicks the item of the open context menu that has that caption.
+  virtual void ChooseMenuItem(const std::string& caption) = 0;
+  // Chooses the item of Form1's system menu that has that caption.
+  virtual void ChooseSystemMenuItem(const std::string& caption) = 0;
+  // Runs the message loop until done holds, the program's other threads reporting meanwhile.
+  virtual void RunUntil(const std::function<bool()>& done) = 0;
+
   // Runs the message loop and does action in it; the loop's exit code when the action asked the
   // program to end, nothing when the program runs on.
   virtual std::optional<int> ExitCodeAfter(const std::function<void()>& action) = 0;
@@ -102,6 +143,8 @@ class Driver {
   virtual TSize ClientSize() const = 0;
   virtual TPoint ScrollPosition() const = 0;
   virtual bool FormEnabled() const = 0;
+  // What the clipboard holds as text.
+  virtual std::string ClipboardText() const = 0;
 };
 
 // The driver of the widgetset that the suite is built with.

@@ -28,19 +28,6 @@ constexpr Stored kStored[] = {
     {"Edit3", {208, 120, 65, 32}},
 };
 
-// One multiplication, one division, halves away from zero.
-int MulDiv(int value, int numerator, int denominator) {
-  return (value * numerator + denominator / 2) / denominator;
-}
-
-// The rule's rectangle: left and top scaled, and the right and bottom edges scaled like them.
-TRect Scaled(const TRect& stored, int textHeight) {
-  const int left = MulDiv(stored.Left, textHeight, 13);
-  const int top = MulDiv(stored.Top, textHeight, 13);
-  return {left, top, MulDiv(stored.Left + stored.Width, textHeight, 13) - left,
-          MulDiv(stored.Top + stored.Height, textHeight, 13) - top};
-}
-
 struct DensityRow {
   std::string name;
   int pixelsPerInch;

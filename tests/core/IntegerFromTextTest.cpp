@@ -62,6 +62,12 @@ TEST_P(IntegerFromTextTest, AcceptsOrRejects) {
   EXPECT_EQ(Outcome(row.text), expected) << row.name;
 }
 
+// The reading without the error, for callers built without exceptions: the same values, none for
+// every text rejected.
+TEST_P(IntegerFromTextTest, ReadsTheSameWithoutTheError) {
+  EXPECT_EQ(TryIntegerFromText(GetParam().text), GetParam().value) << GetParam().name;
+}
+
 const char kTooLong[] = "Format result longer than 4096 characters";
 
 const std::vector<Entry> kBlanksAndSigns = {

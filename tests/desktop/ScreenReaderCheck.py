@@ -84,4 +84,5 @@ def main():
     print("ok: 3 onto 2 counted through the labelled fields gives 6")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The form library is toolkit-free: its archive names no Qt symbol, no function of the web
 # widgetset's page library or of emscripten, and no Win32 import; and it links nothing but the
-# libraries allowed below it.
+# libraries allowed below it (and the C++ library's threads).
 #   FormlibNamesNoToolkit.sh NM ARCHIVE DOM_HEADER LINKED (comma-separated)
 set -euo pipefail
 nm=$1 archive=$2 dom_header=$3
 IFS=, read -ra links <<<"$4"
-allowed_links=(core-errors)
+allowed_links=(core-errors Threads::Threads)
 
 status=0
 for linked in "${links[@]}"; do

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ExactCountForm.h"
+
 std::vector<std::pair<std::string_view, TControl*>> Form1Controls() {
   return {{"Label1", Form1->Label1},   {"Label4", Form1->Label4},   {"Label5", Form1->Label5},
           {"Label2", Form1->Label2},   {"Label3", Form1->Label3},   {"Label6", Form1->Label6},
@@ -10,8 +12,23 @@ std::vector<std::pair<std::string_view, TControl*>> Form1Controls() {
           {"Button2", Form1->Button2}, {"Edit3", Form1->Edit3}};
 }
 
+std::vector<std::pair<std::string_view, TControl*>> ProgramControls() {
+  std::vector<std::pair<std::string_view, TControl*>> controls = Form1Controls();
+  if (const TExactCountForm* form = ExactCountForm) {
+    controls.insert(controls.end(), {{"DigitCountLabel", form->DigitCountLabel},
+                                     {"DigitsMemo", form->DigitsMemo},
+                                     {"ComparisonLabel", form->ComparisonLabel},
+                                     {"StatusLabel", form->StatusLabel},
+                                     {"CountProgress", form->CountProgress},
+                                     {"CopyButton", form->CopyButton},
+                                     {"StopButton", form->StopButton},
+                                     {"CloseButton", form->CloseButton}});
+  }
+  return controls;
+}
+
 TControl& ControlNamed(std::string_view name) {
-  for (const auto& [controlName, control] : Form1Controls()) {
+  for (const auto& [controlName, control] : ProgramControls()) {
     if (controlName == name) return *control;
   }
   ADD_FAILURE() << "Form1 has no control " << name;

@@ -1,20 +1,27 @@
 // What a test sees of the program's windows from outside, under the same wineserver: run as
 //   window-probe window CAPTION   the window's outer rectangle; the client area's size, its scroll
 //                                 bars and the size of its part that shows the controls; then
-//                                 one line per control: class, text, rectangle in that part (as
-//                                 scrolled), visible, focused
+//                                 one line per control: class, text (a line break as \n),
+//                                 rectangle in that part (as scrolled), visible, focused
 //   window-probe names CAPTION    one line per edit field: its rectangle in the client area and
 //                                 the name that a screen reader reads, asked as readers ask
+//   window-probe accessible CAPTION  one line per control: its class, and the name and the value
+//                                 that a screen reader reads
 //   window-probe box              the message box's caption, its texts and whether it shows an icon
+//   window-probe menu             "menu" while a popup menu (a context menu, the system menu) shows
 //   window-probe clipboard DIGITS that many digits, on one line, put on the clipboard
+//   window-probe clipboardtext    the clipboard's text, a line break as \n
 //   window-probe paste CAPTION DIGITS  those digits pasted into the window's focused control, as
 //                                 the paste keys paste; prints the seconds it took
 //   window-probe plainpaste DIGITS   the same paste into a plain edit field of the probe's own
+//   window-probe longestwait CAPTION SECONDS  for that many seconds, the longest that the
+//                                 window's thread took to answer, in seconds
 // Lines are tab-separated UTF-8; exit code 1 when no such window exists.
 #include <windows.h>
 // After windows.h.
 #include <oleacc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -46,6 +53,19 @@ std::wstring ClassOf(HWND hwnd) {
 
 void Print(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stdout); }
 
+// A text on one line of the listing: each line break as \n.
+std::wstring OnOneLine(const std::wstring& text) {
+  std::wstring line;
+  for (const wchar_t character : text) {
+    if (character == L'\n') {
+      line += L"\\n";
+    } else if (character != L'\r') {
+      line += character;
+    }
+  }
+  return line;
+}
+
 HWND FocusOf(HWND window) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
@@ -64,8 +84,9 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM listing) {
   RECT bounds{};
   GetWindowRect(control, &bounds);
   MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&bounds), 2);
-  Print(Utf8(ClassOf(control)) + "\t" + Utf8(TextOf(control)) + "\t" + std::to_string(bounds.left) +
-        " " + std::to_string(bounds.top) + " " + std::to_string(bounds.right - bounds.left) + " " +
+  Print(Utf8(ClassOf(control)) + "\t" + Utf8(OnOneLine(TextOf(control))) + "\t" +
+        std::to_string(bounds.left) + " " + std::to_string(bounds.top) + " " +
+        std::to_string(bounds.right - bounds.left) + " " +
         std::to_string(bounds.bottom - bounds.top) + "\t" +
         (IsWindowVisible(control) ? "visible" : "hidden") + "\t" +
         (control == focus ? "focused" : "-") + "\n");
@@ -112,23 +133,38 @@ BOOL CALLBACK PrintBoxPart(HWND part, LPARAM /*unused*/) {
 constexpr IID kAccessible = {
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
-std::wstring AccessibleNameOf(HWND control) {
+// The control's accessible name and value, each "(none)" when it has none.
+struct AccessibleTexts {
+  std::wstring name;
+  std::wstring value;
+};
+
+AccessibleTexts AccessibleTextsOf(HWND control) {
   IAccessible* object = nullptr;
   if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), kAccessible,
                                         reinterpret_cast<void**>(&object)))) {
-    return L"(no accessible object)";
+    return {L"(no accessible object)", L"(none)"};
   }
   VARIANT self{};
   self.vt = VT_I4;
   self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  std::wstring result = L"(no name)";
-  if (object->get_accName(self, &name) == S_OK && name != nullptr) {
-    result = name;
-    SysFreeString(name);
-  }
+  const auto read = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, BSTR*)) {
+    BSTR text = nullptr;
+    std::wstring result = L"(none)";
+    if ((object->*getter)(self, &text) == S_OK && text != nullptr) {
+      result = text;
+      SysFreeString(text);
+    }
+    return result;
+  };
+  AccessibleTexts texts{read(&IAccessible::get_accName), read(&IAccessible::get_accValue)};
   object->Release();
-  return result;
+  return texts;
+}
+
+std::wstring AccessibleNameOf(HWND control) {
+  const std::wstring name = AccessibleTextsOf(control).name;
+  return name == L"(none)" ? L"(no name)" : name;
 }
 
 BOOL CALLBACK PrintName(HWND control, LPARAM client) {
@@ -142,6 +178,22 @@ BOOL CALLBACK PrintName(HWND control, LPARAM client) {
   Print(std::to_string(bounds.left) + " " + std::to_string(bounds.top) + "\t" +
         Utf8(AccessibleNameOf(control)) + "\n");
   return TRUE;
+}
+
+BOOL CALLBACK PrintAccessible(HWND control, LPARAM client) {
+  if (GetParent(control) != reinterpret_cast<HWND>(client)) return TRUE;
+  const AccessibleTexts texts = AccessibleTextsOf(control);
+  Print(Utf8(ClassOf(control)) + "\t" + Utf8(texts.name) + "\t" + Utf8(texts.value) + "\n");
+  return TRUE;
+}
+
+int ProbeAccessible(const std::wstring& caption) {
+  HWND window = FindWindowW(nullptr, caption.c_str());
+  if (window == nullptr) return 1;
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  EnumChildWindows(window, PrintAccessible, reinterpret_cast<LPARAM>(GetWindow(window, GW_CHILD)));
+  CoUninitialize();
+  return 0;
 }
 
 int ProbeNames(const std::wstring& caption) {
@@ -164,6 +216,20 @@ bool PutOnClipboard(const std::wstring& text) {
   const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
   CloseClipboard();
   return put;
+}
+
+int PrintClipboard() {
+  if (!OpenClipboard(nullptr)) return 1;
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = characters;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  Print(Utf8(OnOneLine(text)) + "\n");
+  return 0;
 }
 
 // Digits 1 to 9 and 0 over and over, no line break.
@@ -190,6 +256,25 @@ int PasteIntoWindow(const std::wstring& caption, int digits) {
   return TimePaste(FocusOf(window), digits);
 }
 
+// Asks the window's thread for an answer (WM_NULL) every 10 ms for that many seconds; prints the
+// longest that one answer took, the longest time the window could not be used.
+int LongestWait(const std::wstring& caption, int seconds) {
+  HWND window = FindWindowW(nullptr, caption.c_str());
+  if (window == nullptr) return 1;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  std::chrono::duration<double> longest{0};
+  while (std::chrono::steady_clock::now() < end) {
+    const auto asked = std::chrono::steady_clock::now();
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &answer);
+    longest =
+        std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - asked);
+    Sleep(10);
+  }
+  Print(std::to_string(longest.count()) + "\n");
+  return 0;
+}
+
 // A visible plain edit field as the program's fields are made, without anything of ours.
 int PasteIntoPlainField(int digits) {
   HWND field = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
@@ -200,6 +285,16 @@ int PasteIntoPlainField(int digits) {
   const int result = TimePaste(field, digits);
   DestroyWindow(field);
   return result;
+}
+
+int ProbeMenu() {
+  HWND menu = nullptr;
+  do {
+    menu = FindWindowExW(nullptr, menu, L"#32768", nullptr);
+  } while (menu != nullptr && !IsWindowVisible(menu));
+  if (menu == nullptr) return 1;
+  Print("menu\n");
+  return 0;
 }
 
 int ProbeBox() {
@@ -221,13 +316,18 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring what = argc > 1 ? argv[1] : L"";
   if (what == L"window" && argc > 2) return ProbeWindow(argv[2]);
   if (what == L"names" && argc > 2) return ProbeNames(argv[2]);
+  if (what == L"accessible" && argc > 2) return ProbeAccessible(argv[2]);
   if (what == L"box") return ProbeBox();
+  if (what == L"menu") return ProbeMenu();
+  if (what == L"clipboardtext") return PrintClipboard();
   if (what == L"clipboard" && argc > 2) return PutOnClipboard(Digits(_wtoi(argv[2]))) ? 0 : 1;
   if (what == L"paste" && argc > 3) return PasteIntoWindow(argv[2], _wtoi(argv[3]));
   if (what == L"plainpaste" && argc > 2) return PasteIntoPlainField(_wtoi(argv[2]));
+  if (what == L"longestwait" && argc > 3) return LongestWait(argv[2], _wtoi(argv[3]));
   std::fputs(
-      "usage: window-probe window CAPTION | names CAPTION | box | clipboard DIGITS |\n"
-      "       paste CAPTION DIGITS | plainpaste DIGITS\n",
+      "usage: window-probe window CAPTION | names CAPTION | accessible CAPTION | box | menu |\n"
+      "       clipboard DIGITS | clipboardtext | paste CAPTION DIGITS | plainpaste DIGITS |\n"
+      "       longestwait CAPTION SECONDS\n",
       stderr);
   return 2;
 }

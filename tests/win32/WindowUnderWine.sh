@@ -12,9 +12,12 @@ shift 3
 readonly wine=$WINE wineserver=$WINESERVER
 
 readonly main_title='FUNZIONI SURIETTIVE'
+readonly exact_title='Conteggio esatto'
 readonly box_title=suriettive  # ApplicationTitle of suriettive.exe
 # Points inside the controls, in the window's client area at 96 pixels per inch.
-readonly m_field=(240 136) conteggia=(352 136)
+readonly n_field=(120 144) m_field=(240 136) conteggia=(352 136) result_field=(336 176)
+# In the exact count's window: a point of the number.
+readonly digits_memo=(150 150)
 # The controls' top-left corners there, which name them in the probe's listing.
 readonly edit1='88 128' edit2='216 160' edit3='208 120' button1='296 120'
 
@@ -67,10 +70,21 @@ probe() { timeout 20 "$wine" "$probe_program" "$@" | tr -d '\r'; }
 # focused.
 control_at() { probe window "$main_title" | awk -F'\t' -v at="$1" 'index($3, at " ") == 1'; }
 focused_control() { probe window "$main_title" | awk -F'\t' '$5 == "focused" {print $3}' | grep .; }
+focused_in_exact_count_window() {
+  probe window "$exact_title" | awk -F'\t' '$5 == "focused" {print $1}' | grep -qx Edit
+}
 text_at() { control_at "$1" | cut -f2; }
 shows() { [[ $(control_at "$1" | cut -f2,4) == "$2"$'\t'visible ]]; }
 has_focus() { [[ $(focused_control) == "$1 "* ]]; }
 box_shown() { probe box >/dev/null; }
+# A context menu or the system menu is open.
+menu_shown() { [[ $(probe menu) == menu ]]; }
+# The exact count's window is on the screen with its number, which a screen reader reads as the
+# value of the field named after it.
+exact_count_read() {
+  [[ $(probe window "$exact_title" | head -n1) == window* ]] &&
+    probe accessible "$exact_title" | grep -qxF "Edit	Numero esatto di funzioni suriettive	$1"
+}
 window_gone() { ! probe window "$main_title" >/dev/null; }
 box_gone() { ! probe box >/dev/null; }
 window_enabled() { [[ $(probe window "$main_title" | head -n1 | cut -f3) == "$1" ]]; }
@@ -289,6 +303,40 @@ $edit2	Numero di funzioni suriettive
 $edit1	N: numero di elementi di A"
     [[ $(probe names "$main_title" | sort) == "$expected" ]] ||
       fail "the fields' names: $(probe names "$main_title")"
+    ;;
+  # 40 onto 40 counted, a right click on the result field opens its context menu, whose last item,
+  # "Conteggio esatto…" after the field's own, Up and Enter choose: the exact count's window
+  # shows all 48 digits, on two lines; its own menu's Select All and Copy copy them on one.
+  # Escape closes it, and the system menu's last item opens it again.
+  ExactCountByMenu)
+    start
+    type_into "${n_field[@]}" 40
+    type_into "${m_field[@]}" 40
+    click "${conteggia[@]}"
+    expect_result 'Numero troppo grande'
+    xdotool mousemove --window "$window" "${result_field[@]}" click 3
+    eventually menu_shown || fail "a right click on the result field opened no menu"
+    xdotool key Up Return
+    readonly exact=815915283247897734345611269596115894272000000000
+    eventually exact_count_read "$exact" ||
+      fail "the exact count's window reads: $(probe accessible "$exact_title")"
+    exact_window=$(xdotool search --onlyvisible --name "^$exact_title\$" | head -n1)
+    for mnemonic in a c; do
+      xdotool mousemove --window "$exact_window" "${digits_memo[@]}" click 3
+      eventually menu_shown || fail "a right click on the number opened no menu"
+      xdotool key "$mnemonic"
+    done
+    eventually [ "$(probe clipboardtext)" == "$exact" ] ||
+      fail "Select All and Copy copied \"$(probe clipboardtext)\""
+    xdotool key Escape
+    eventually has_focus "$edit2" || fail "the focus did not come back to the result field"
+    # With no window manager, the X server gives the keys to the window under the pointer.
+    xdotool mousemove --window "$window" "${result_field[@]}"
+    xdotool key alt+space
+    eventually menu_shown || fail "Alt+Space opened no system menu"
+    xdotool key Up Return
+    eventually focused_in_exact_count_window ||
+      fail "the system menu's item did not open the window: $(probe window "$exact_title")"
     ;;
   AltF4Ends)
     start

@@ -38,6 +38,14 @@ nullwidgetset::Key NullKey(Key key) {
       return nullwidgetset::Key::Down;
     case Key::Backspace:
       return nullwidgetset::Key::Backspace;
+    case Key::Menu:
+      return nullwidgetset::Key::Menu;
+    case Key::F10:
+      return nullwidgetset::Key::F10;
+    case Key::A:
+      return nullwidgetset::Key::A;
+    case Key::C:
+      return nullwidgetset::Key::C;
   }
   return nullwidgetset::Key::Other;
 }
@@ -69,6 +77,7 @@ class NullDriver final : public Driver {
   }
 
   void Paste(const std::string& text) override {
+    CurrentApplication()->SetClipboardText(text);
     EXPECT_TRUE(CurrentApplication()->Paste(text)) << "the paste reached nothing";
   }
 
@@ -92,6 +101,42 @@ class NullDriver final : public Driver {
     ASSERT_EQ(PeerNamed(edit).Caret(), position);
   }
 
+  void OpenContextMenu(const std::string& edit, MenuWay way) override {
+    switch (way) {
+      case MenuWay::RightClick:
+        EXPECT_TRUE(PeerNamed(edit).RightClick()) << "the click reached nothing";
+        return;
+      case MenuWay::MenuKey:
+        Press(Key::Menu, {});
+        return;
+      case MenuWay::ShiftF10:
+        Press(Key::F10, {.shift = true});
+        return;
+    }
+  }
+
+  std::vector<std::string> MenuItems() const override {
+    const nullwidgetset::OpenMenuRecord* menu = CurrentApplication()->OpenMenu();
+    return menu != nullptr ? menu->items : std::vector<std::string>{};
+  }
+
+  void ChooseMenuItem(const std::string& caption) override {
+    const nullwidgetset::OpenMenuRecord* menu = CurrentApplication()->OpenMenu();
+    ASSERT_NE(menu, nullptr) << "no menu is open";
+    dynamic_cast<nullwidgetset::NullEdit&>(*menu->control).ChooseMenuItem(caption);
+  }
+
+  void ChooseSystemMenuItem(const std::string& caption) override {
+    EXPECT_TRUE(PeerOf(*Form1).ChooseSystemMenuItem(caption)) << "no such item";
+  }
+
+  // The test is the loop: it runs the posted calls, and waits for the next one while none is due.
+  void RunUntil(const std::function<bool()>& done) override {
+    while (!done()) {
+      if (CurrentApplication()->RunPostedCalls() == 0) CurrentApplication()->WaitForPostedCall();
+    }
+  }
+
   // The null loop returns at once: the action runs after it, and the quit code is the end.
   std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
     const int ended = Application->Run();
@@ -112,15 +157,15 @@ class NullDriver final : public Driver {
   std::string Focused() const override {
     const nullwidgetset::NullControl* focused = CurrentApplication()->FocusedControl();
     if (focused == nullptr) return "nothing";
-    for (const char* name : {"Edit1", "Button1", "Edit2", "Button2", "Edit3"}) {
-      if (&PeerNamed(name) == focused) return name;
+    for (const auto& [name, control] : ProgramControls()) {
+      if (&PeerOf(*control) == focused) return std::string(name);
     }
     return "elsewhere";
   }
 
   std::string Text(const std::string& control) const override { return PeerNamed(control).Text(); }
   bool Shown(const std::string& control) const override {
-    return PeerNamed(control).Visible() && PeerOf(*Form1).Visible();
+    return PeerNamed(control).Visible() && PeerNamed(control).Form().Visible();
   }
   Selection SelectionIn(const std::string& edit) const override {
     return {PeerNamed(edit).SelectedText(), PeerNamed(edit).Caret()};
@@ -132,6 +177,7 @@ class NullDriver final : public Driver {
   TSize ClientSize() const override { return PeerOf(*Form1).ClientSize(); }
   TPoint ScrollPosition() const override { return PeerOf(*Form1).ScrollPosition(); }
   bool FormEnabled() const override { return PeerOf(*Form1).Enabled(); }
+  std::string ClipboardText() const override { return CurrentApplication()->Clipboard(); }
 
  private:
   std::unique_ptr<TApplication> application_;

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "ExactCountForm.h"
 #include "formlib/Application.h"
 #include "formlib/qt/QtCapabilities.h"
 #include "tests/contract/ContractFixture.h"
@@ -65,6 +68,14 @@ Qt::Key QtKey(Key key) {
       return Qt::Key_Down;
     case Key::Backspace:
       return Qt::Key_Backspace;
+    case Key::Menu:
+      return Qt::Key_Menu;
+    case Key::F10:
+      return Qt::Key_F10;
+    case Key::A:
+      return Qt::Key_A;
+    case Key::C:
+      return Qt::Key_C;
   }
   return Qt::Key_unknown;
 }
@@ -72,6 +83,14 @@ Qt::Key QtKey(Key key) {
 QWidget& FocusWidget() {
   QWidget* focus = QApplication::focusWidget();
   return focus != nullptr ? *focus : *QtWindow(*Form1);
+}
+
+// The context menu that is open now, or null.
+QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// A menu item's caption as the user reads it: no accelerator mark, no shortcut after the tab.
+std::string Caption(const QAction& action) {
+  return action.text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')).toStdString();
 }
 
 class QtDriver final : public Driver {
@@ -131,6 +150,66 @@ class QtDriver final : public Driver {
     LineEdit(edit).setCursorPosition(position);
   }
 
+  void OpenContextMenu(const std::string& edit, MenuWay way) override {
+    switch (way) {
+      case MenuWay::RightClick: {
+        // Through the window, as the window system delivers it: Qt turns the press into the
+        // context menu's event there.
+        QWidget& widget = WidgetNamed(edit);
+        const QPoint at = widget.mapTo(widget.window(), widget.rect().center());
+        QTest::mouseClick(widget.window()->windowHandle(), Qt::RightButton, {}, at);
+        return;
+      }
+      case MenuWay::MenuKey:
+        Press(Key::Menu, {});
+        return;
+      case MenuWay::ShiftF10:
+        Press(Key::F10, {.shift = true});
+        return;
+    }
+  }
+
+  std::vector<std::string> MenuItems() const override {
+    std::vector<std::string> items;
+    if (QMenu* menu = OpenMenu()) {
+      for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) items.push_back(Caption(*action));
+      }
+    }
+    return items;
+  }
+
+  void ChooseMenuItem(const std::string& caption) override {
+    QMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr) << "no menu is open";
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator() && Caption(*action) == caption) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        // The item acts once the menu has gone; the window it opens becomes active.
+        QCoreApplication::sendPostedEvents();
+        if (ExactCountForm != nullptr && ExactCountForm->Visible()) {
+          EXPECT_TRUE(QTest::qWaitForWindowActive(QtWindow(*ExactCountForm)))
+              << "the exact count's window never became active";
+        }
+        return;
+      }
+    }
+    ADD_FAILURE() << "the menu has no item " << caption;
+  }
+
+  void ChooseSystemMenuItem(const std::string& /*caption*/) override {
+    ADD_FAILURE() << "Qt adds no item to the system menu";
+  }
+
+  // Each report of the program's threads is an event that wakes the loop.
+  void RunUntil(const std::function<bool()>& done) override {
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+
+  std::string ClipboardText() const override {
+    return QApplication::clipboard()->text().toStdString();
+  }
+
   std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
     QTimer::singleShot(0, action);
     QTimer::singleShot(kSettleMilliseconds, [] { QCoreApplication::exit(kLoopRanOn); });
@@ -164,8 +243,8 @@ class QtDriver final : public Driver {
   std::string Focused() const override {
     const QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr) return "nothing";
-    for (const char* name : {"Edit1", "Button1", "Edit2", "Button2", "Edit3"}) {
-      if (&WidgetNamed(name) == focus) return name;
+    for (const auto& [name, control] : ProgramControls()) {
+      if (QtWidget(*control) == focus) return std::string(name);
     }
     return "elsewhere";
   }
@@ -173,6 +252,9 @@ class QtDriver final : public Driver {
   std::string Text(const std::string& control) const override {
     QWidget& widget = WidgetNamed(control);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return edit->text().toStdString();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(&widget)) {
+      return memo->toPlainText().toStdString();
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
       return button->text().toStdString();
     }

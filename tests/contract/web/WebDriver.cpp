@@ -91,6 +91,14 @@ DomKey DomKeyOf(Key key) {
       return {"ArrowDown", "ArrowDown", 0};
     case Key::Backspace:
       return {"Backspace", "Backspace", 0};
+    case Key::Menu:
+      return {"ContextMenu", "ContextMenu", 0};
+    case Key::F10:
+      return {"F10", "F10", 0};
+    case Key::A:
+      return {"a", "KeyA", 0};
+    case Key::C:
+      return {"c", "KeyC", 0};
   }
   return {"Unidentified", "", 0};
 }
@@ -222,6 +230,25 @@ class WebDriver final : public Driver {
     return {position[0], position[1]};
   }
   bool FormEnabled() const override { return contract_form_enabled(FormPeer()) != 0; }
+
+  // The page shows the exact count in its own disclosure, beside the window.
+  void OpenContextMenu(const std::string& /*edit*/, MenuWay /*way*/) override {
+    ADD_FAILURE() << Unreachable(Reach::ContextMenu);
+  }
+  std::vector<std::string> MenuItems() const override { return {}; }
+  void ChooseMenuItem(const std::string& /*caption*/) override {
+    ADD_FAILURE() << Unreachable(Reach::ContextMenu);
+  }
+  void ChooseSystemMenuItem(const std::string& /*caption*/) override {
+    ADD_FAILURE() << Unreachable(Reach::SystemMenu);
+  }
+  void RunUntil(const std::function<bool()>& /*done*/) override {
+    ADD_FAILURE() << Unreachable(Reach::SecondForms);
+  }
+  std::string ClipboardText() const override {
+    ADD_FAILURE() << Unreachable(Reach::SecondForms);
+    return {};
+  }
 
  private:
   std::unique_ptr<TApplication> application_;

@@ -1,16 +1,25 @@
 // The contract's driver on the Win32 widgetset: in-process under wine, keys and clicks posted to
 // the focused control's window with the keyboard state set as the keyboard would leave it, and the
-// posted messages run through the thread's queue as the message loop runs them.
+// posted messages run through the thread's queue as the message loop runs them. A popup menu's
+// items are clicked by SendInput while its own loop waits on a fiber (MenuLoopFiber.h).
 #include <windows.h>
+// After windows.h.
+#include <oleacc.h>
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "ExactCountForm.h"
 #include "formlib/Application.h"
+#include "formlib/win32/PostedCalls.h"
 #include "formlib/win32/Win32Capabilities.h"
 #include "formlib/win32/Win32Peers.h"
 #include "platform/utf16/Utf16Text.h"
 #include "tests/contract/ContractFixture.h"
+#include "tests/contract/win32/MenuLoopFiber.h"
+#include "tests/support/Form1Controls.h"
 
 namespace contract {
 namespace {
@@ -19,24 +28,56 @@ namespace {
 constexpr UINT kSettleMilliseconds = 200;
 constexpr int kLoopRanOn = 99;
 constexpr DWORD kPatienceMilliseconds = 5000;
+// An exact count that a case waits for: long beside a key's effect, and slower under wine.
+constexpr DWORD kCountPatienceMilliseconds = 120000;
 
-HWND FormWindow() { return static_cast<Win32FormPeer&>(Form1->Peer()).Handle(); }
+HWND WindowOfForm(const TForm& form) { return static_cast<Win32FormPeer&>(form.Peer()).Handle(); }
+HWND FormWindow() { return WindowOfForm(*Form1); }
 
+// The control's window, on whichever of the program's forms it lies.
 HWND WindowOf(const std::string& name) {
   struct Search {
     const widgetset::ControlPeer* peer;
     HWND found;
   } search{&ControlNamed(name).Peer(), nullptr};
-  EnumChildWindows(
-      FormWindow(),
-      [](HWND child, LPARAM data) -> BOOL {
-        auto& wanted = *reinterpret_cast<Search*>(data);
-        if (Win32Control::Of(child) != wanted.peer) return TRUE;
-        wanted.found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  const auto inForm = [](HWND form, LPARAM data) -> BOOL {
+    EnumChildWindows(
+        form,
+        [](HWND child, LPARAM searched) -> BOOL {
+          auto& wanted = *reinterpret_cast<Search*>(searched);
+          if (Win32Control::Of(child) != wanted.peer) return TRUE;
+          wanted.found = child;
+          return FALSE;
+        },
+        data);
+    return reinterpret_cast<Search*>(data)->found == nullptr;
+  };
+  EnumThreadWindows(GetCurrentThreadId(), inForm, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// Defined here: in a static build, oleacc's own definition resolves to an import thunk.
+constexpr IID kAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+// A control's value as a screen reader reads it.
+std::string AccessibleValueOf(HWND window) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kAccessible,
+                                        reinterpret_cast<void**>(&object)))) {
+    return "(no accessible object)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR value = nullptr;
+  std::wstring text;
+  if (object->get_accValue(self, &value) == S_OK && value != nullptr) {
+    text.assign(value, SysStringLen(value));
+    SysFreeString(value);
+  }
+  object->Release();
+  return Utf8(text);
 }
 
 std::string WindowText(HWND window) {
@@ -46,17 +87,29 @@ std::string WindowText(HWND window) {
   return Utf8(text);
 }
 
+// The reports of the program's other threads run when the case waits for them or runs the
+// loop, not while it acts: a step sees what it did before any report that came meanwhile, as the
+// other widgetsets' drivers let it.
+enum class Reports { Held, Run };
+
 // Runs what the queue holds, as the message loop would.
-void RunQueued() {
+void RunQueued(Reports reports = Reports::Held) {
+  const HWND reportWindow = FindWindowExW(HWND_MESSAGE, nullptr, kPostedCallsClassName, nullptr);
+  std::optional<MSG> held;
   MSG message{};
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that is waiting for it
-      return;
+      break;
+    }
+    if (reports == Reports::Held && reportWindow != nullptr && message.hwnd == reportWindow) {
+      held = message;
+      continue;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  if (held) PostMessageW(held->hwnd, held->message, held->wParam, held->lParam);
 }
 
 WPARAM VirtualKey(Key key) {
@@ -80,12 +133,20 @@ WPARAM VirtualKey(Key key) {
       return VK_DOWN;
     case Key::Backspace:
       return VK_BACK;
+    case Key::Menu:
+      return VK_APPS;
+    case Key::F10:
+      return VK_F10;
+    case Key::A:
+      return 'A';
+    case Key::C:
+      return 'C';
   }
   return 0;
 }
 
-// Down and up on the focused window with the modifiers held; extended: the keypad's Enter.
-void Stroke(WPARAM virtualKey, Modifiers modifiers, bool extended = false) {
+// The keyboard state as the keyboard leaves it with those modifiers held.
+void HoldModifiers(Modifiers modifiers) {
   BYTE state[256] = {};
   GetKeyboardState(state);
   const auto hold = [&](int key, bool down) { state[key] = down ? 0x80 : 0; };
@@ -93,19 +154,110 @@ void Stroke(WPARAM virtualKey, Modifiers modifiers, bool extended = false) {
   hold(VK_CONTROL, modifiers.ctrl);
   hold(VK_MENU, modifiers.alt);
   SetKeyboardState(state);
-  const HWND focus = GetFocus();
+}
+
+// A key's message as the keyboard sends it: F10 and every key with Alt held are system keys,
+// which say that Alt is down; extended: the keypad's Enter.
+struct KeyMessage {
+  UINT down;
+  UINT up;
+  LPARAM data;
+};
+
+KeyMessage KeyMessageOf(WPARAM virtualKey, Modifiers modifiers, bool extended) {
+  const bool system = modifiers.alt || virtualKey == VK_F10;
   const LPARAM scan =
       static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC)) << 16;
-  const LPARAM down = 1 | scan | (extended ? 1 << 24 : 0);
-  PostMessageW(focus, modifiers.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, down);
+  return {static_cast<UINT>(system ? WM_SYSKEYDOWN : WM_KEYDOWN),
+          static_cast<UINT>(system ? WM_SYSKEYUP : WM_KEYUP),
+          1 | scan | (extended ? 1 << 24 : 0) | (modifiers.alt ? 1 << 29 : 0)};
+}
+
+constexpr LPARAM kReleased = (1 << 30) | (1U << 31);
+
+// Down and up on the focused window with the modifiers held, each run as the loop runs it.
+void Stroke(WPARAM virtualKey, Modifiers modifiers, bool extended = false) {
+  HoldModifiers(modifiers);
+  const KeyMessage key = KeyMessageOf(virtualKey, modifiers, extended);
+  PostMessageW(GetFocus(), key.down, virtualKey, key.data);
   RunQueued();
-  PostMessageW(GetFocus(), modifiers.alt ? WM_SYSKEYUP : WM_KEYUP, virtualKey,
-               down | (1 << 30) | (1U << 31));
+  PostMessageW(GetFocus(), key.up, virtualKey, key.data | kReleased);
   RunQueued();
-  hold(VK_SHIFT, false);
-  hold(VK_CONTROL, false);
-  hold(VK_MENU, false);
-  SetKeyboardState(state);
+  HoldModifiers({});
+}
+
+// Down and up queued together, as a quick press leaves them when the first opens a menu: the
+// menu's loop takes the second.
+void StrokeIntoMenu(WPARAM virtualKey, Modifiers modifiers) {
+  HoldModifiers(modifiers);
+  const KeyMessage key = KeyMessageOf(virtualKey, modifiers, false);
+  const HWND focus = GetFocus();
+  PostMessageW(focus, key.down, virtualKey, key.data);
+  PostMessageW(focus, key.up, virtualKey, key.data | kReleased);
+  RunQueued();
+  HoldModifiers({});
+}
+
+// The Menu key by SendInput: the system itself turns its release into WM_CONTEXTMENU, for a
+// key from the keyboard only.
+void PressMenuKey() {
+  INPUT inputs[2] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = VK_APPS;
+    input.ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
+  }
+  inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+  SendInput(2, inputs, sizeof(INPUT));
+  RunQueued();
+}
+
+// The popup menu that shows, and its items.
+HWND ShownMenu() {
+  HWND menu = nullptr;
+  do {
+    menu = FindWindowExW(nullptr, menu, L"#32768", nullptr);
+  } while (menu != nullptr && !IsWindowVisible(menu));
+  return menu;
+}
+
+HMENU ItemsOf(HWND menu) { return reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0)); }
+
+// An item's caption as the user reads it, without its accelerator's mark and its shortcut; empty
+// for a separator.
+std::string CaptionOf(HMENU items, int position) {
+  wchar_t caption[256] = {};
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_FTYPE | MIIM_STRING;
+  info.dwTypeData = caption;
+  info.cch = 256;
+  if (!GetMenuItemInfoW(items, static_cast<UINT>(position), TRUE, &info) ||
+      (info.fType & MFT_SEPARATOR) != 0) {
+    return "";
+  }
+  std::wstring text = caption;
+  text = text.substr(0, text.find(L'\t'));
+  std::erase(text, L'&');
+  return Utf8(text);
+}
+
+// The left button pressed and released over the point of the screen, as the mouse does it.
+void ClickOnScreen(POINT at) {
+  const auto absolute = [](LONG value, int metric) {
+    return static_cast<LONG>((value * 65535 + GetSystemMetrics(metric) / 2) /
+                             (GetSystemMetrics(metric) - 1));
+  };
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_MOUSE;
+    input.mi.dx = absolute(at.x, SM_CXSCREEN);
+    input.mi.dy = absolute(at.y, SM_CYSCREEN);
+  }
+  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+  SendInput(3, inputs, sizeof(INPUT));
 }
 
 // The program-modal box, when one of this thread's windows is it.
@@ -178,7 +330,12 @@ class Win32Driver final : public Driver {
         << "the N field never took the focus";
   }
 
+  // A menu that a failed case left open goes first, and its loop with it.
   void Finish() override {
+    if (MenuLoopWaiting()) {
+      EndMenu();
+      ResumeMenuLoop();
+    }
     application_.reset();
     RunQueued();
   }
@@ -266,6 +423,67 @@ class Win32Driver final : public Driver {
     SendMessageW(WindowOf(edit), EM_SETSEL, position, position);
   }
 
+  // The right button at the field's middle, or the keys at the focused control.
+  void OpenContextMenu(const std::string& edit, MenuWay way) override {
+    const HWND field = WindowOf(edit);
+    RunBesideMenus([field, way] {
+      switch (way) {
+        case MenuWay::RightClick: {
+          RECT area{};
+          GetClientRect(field, &area);
+          POINT onScreen{area.right / 2, area.bottom / 2};
+          const LPARAM point = MAKELPARAM(onScreen.x, onScreen.y);
+          ClientToScreen(field, &onScreen);
+          SetCursorPos(onScreen.x, onScreen.y);
+          RunQueued();
+          PostMessageW(field, WM_RBUTTONDOWN, MK_RBUTTON, point);
+          PostMessageW(field, WM_RBUTTONUP, 0, point);
+          RunQueued();
+          return;
+        }
+        case MenuWay::MenuKey:
+          PressMenuKey();
+          return;
+        case MenuWay::ShiftF10:
+          StrokeIntoMenu(VK_F10, kShift);
+          return;
+      }
+    });
+  }
+
+  std::vector<std::string> MenuItems() const override {
+    std::vector<std::string> captions;
+    const HWND menu = ShownMenu();
+    if (!MenuLoopWaiting() || menu == nullptr) return captions;
+    const HMENU items = ItemsOf(menu);
+    for (int position = 0; position < GetMenuItemCount(items); ++position) {
+      if (std::string caption = CaptionOf(items, position); !caption.empty()) {
+        captions.push_back(std::move(caption));
+      }
+    }
+    return captions;
+  }
+
+  void ChooseMenuItem(const std::string& caption) override { ClickMenuItem(caption); }
+
+  // Alt+Space at the focused control opens the system menu.
+  void ChooseSystemMenuItem(const std::string& caption) override {
+    RunBesideMenus([] { StrokeIntoMenu(VK_SPACE, {.alt = true}); });
+    ClickMenuItem(caption);
+  }
+
+  // Each report of the program's threads is a message that wakes the loop.
+  void RunUntil(const std::function<bool()>& done) override {
+    const DWORD start = GetTickCount();
+    for (RunQueued(Reports::Run); !done(); RunQueued(Reports::Run)) {
+      if (GetTickCount() - start > kCountPatienceMilliseconds) {
+        ADD_FAILURE() << "the program never got there";
+        return;
+      }
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    }
+  }
+
   std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
     loopAction = &action;
     const UINT_PTR start = SetTimer(nullptr, 0, 0, DoLoopAction);
@@ -293,14 +511,17 @@ class Win32Driver final : public Driver {
   std::string Focused() const override {
     const HWND focus = GetFocus();
     if (focus == nullptr) return "nothing";
-    for (const char* name : {"Edit1", "Button1", "Edit2", "Button2", "Edit3"}) {
-      if (WindowOf(name) == focus) return name;
+    for (const auto& [name, control] : ProgramControls()) {
+      if (WindowOf(std::string(name)) == focus) return std::string(name);
     }
     return "elsewhere";
   }
 
+  // A memo shows its text in lines broken at its width: a screen reader reads the text itself.
   std::string Text(const std::string& control) const override {
-    return WindowText(WindowOf(control));
+    const HWND window = WindowOf(control);
+    if ((GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) != 0) return AccessibleValueOf(window);
+    return WindowText(window);
   }
 
   bool Shown(const std::string& control) const override {
@@ -321,13 +542,16 @@ class Win32Driver final : public Driver {
     return (GetWindowLongW(WindowOf(button), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
   }
 
-  // Where the control stands in the scrolled client area, plus how far that is scrolled.
+  // Where the control stands in its form's scrolled client area, plus how far that is scrolled.
   TRect Bounds(const std::string& control) const override {
     const HWND window = WindowOf(control);
     RECT rect{};
     GetWindowRect(window, &rect);
     MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-    const TPoint scrolled = ScrollPosition();
+    const bool beside =
+        ExactCountForm != nullptr && GetAncestor(window, GA_ROOT) == WindowOfForm(*ExactCountForm);
+    const TForm& form = beside ? static_cast<const TForm&>(*ExactCountForm) : *Form1;
+    const TPoint scrolled = form.Peer().ScrollPosition();
     return {rect.left + scrolled.X, rect.top + scrolled.Y, rect.right - rect.left,
             rect.bottom - rect.top};
   }
@@ -336,7 +560,48 @@ class Win32Driver final : public Driver {
   TPoint ScrollPosition() const override { return Form1->Peer().ScrollPosition(); }
   bool FormEnabled() const override { return IsWindowEnabled(FormWindow()) != FALSE; }
 
+  std::string ClipboardText() const override {
+    std::wstring text;
+    if (!OpenClipboard(FormWindow())) return "(the clipboard is held)";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+        text = characters;
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+    return Utf8(text);
+  }
+
  private:
+  // Clicks the item of the menu that waits, and lets its loop take the click; the window that the
+  // item opens becomes active.
+  static void ClickMenuItem(const std::string& caption) {
+    const HWND menu = ShownMenu();
+    ASSERT_TRUE(MenuLoopWaiting() && menu != nullptr) << "no menu is open";
+    const HMENU items = ItemsOf(menu);
+    int position = 0;
+    while (position < GetMenuItemCount(items) && CaptionOf(items, position) != caption) ++position;
+    if (position == GetMenuItemCount(items)) {
+      EndMenu();
+      ResumeMenuLoop();
+      FAIL() << "the menu has no item " << caption;
+    }
+    RECT item{};
+    GetMenuItemRect(nullptr, items, static_cast<UINT>(position), &item);
+    ClickOnScreen({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    ResumeMenuLoop();
+    if (MenuLoopWaiting()) {
+      EndMenu();
+      ResumeMenuLoop();
+      FAIL() << "the click on " << caption << " left the menu open";
+    }
+    if (ExactCountForm != nullptr && ExactCountForm->Visible()) {
+      EXPECT_TRUE(Eventually([] { return GetActiveWindow() == WindowOfForm(*ExactCountForm); }))
+          << "the exact count's window never became active";
+    }
+  }
+
   std::unique_ptr<TApplication> application_;
 };
 
