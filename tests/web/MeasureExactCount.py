@@ -48,7 +48,7 @@ def main(page_file, cores, repeats, *sizes):
         page.open(server.url(os.path.basename(page_file)))
         page.script(CORES % int(cores))
         page.click(page.driver.find_element(
-            By.XPATH, '//summary[normalize-space(.)="Conteggio esatto"]'))
+            By.XPATH, '//summary[starts-with(normalize-space(.), "Conteggio esatto")]'))
         click_to_digits(page, "3", "2")
         for size in sizes:
             n, m = size.split(",")
