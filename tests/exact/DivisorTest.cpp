@@ -1,0 +1,102 @@
+// The exact count's division by a divisor kept for many divisions (Barrett's, by a reciprocal, on
+// cpp_int; GMP's own with GMP) against the definition, x = q d + r with 0 <= r < d: divisors at
+// the reciprocal's limits, and dividends that are multiples of the divisor give or take one, so
+// that the quotient's estimate lands on each side of the true one and on it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/2-exact/BigInteger.h"
+
+namespace {
+
+using exact::BigInteger;
+
+BigInteger PowerOfTwo(unsigned exponent) { return BigInteger(1) << exponent; }
+
+BigInteger Random(unsigned bits, std::uint64_t seed) {
+  std::mt19937_64 random(seed);
+  BigInteger x = 0;
+  for (unsigned done = 0; done < bits; done += 64) x = (x << 64) + BigInteger(random());
+  return (x >> (x == 0 ? 0 : unsigned(msb(x)) + 1 - bits)) | PowerOfTwo(bits - 1);
+}
+
+unsigned Bits(const BigInteger& x) { return unsigned(msb(x)) + 1; }
+
+struct DivisorRow {
+  const char* name;
+  BigInteger value;
+};
+
+// A reciprocal from 2049 bits on, found directly up to 4093 bits and by a Newton step from
+// 4094; powers of the words' base (2^32 and 2^64), words of all ones, divisors just above and
+// below a power of two, and the powers of ten that split the digits.
+const DivisorRow kDivisors[] = {
+    {"NoReciprocal", PowerOfTwo(2048) - 1},
+    {"FirstWithReciprocal", PowerOfTwo(2048) + 1},
+    {"RandomDirectReciprocal", Random(3001, 1)},
+    {"LastDirectReciprocal", Random(4093, 2)},
+    {"FirstNewtonStep", Random(4094, 3)},
+    {"PowerOfTheWordBase", PowerOfTwo(4096)},
+    {"AllOnesWords", PowerOfTwo(4096) - 1},
+    {"TopWordAllOnes", (PowerOfTwo(64) - 1) << 4032},
+    {"JustAbovePowerOfTwo", PowerOfTwo(6000) + 1},
+    {"JustBelowPowerOfTwo", PowerOfTwo(6000) - 1},
+    {"HalfBelowPowerOfTwo", PowerOfTwo(9001) - PowerOfTwo(4500)},
+    {"HalfAbovePowerOfTwo", PowerOfTwo(9001) + PowerOfTwo(4500) + 1},
+    {"TenToThe1024", pow(BigInteger(10), 1024)},
+    {"TenToThe4096", pow(BigInteger(10), 4096)},
+    {"RandomTwoNewtonSteps", Random(17000, 4)},
+};
+
+// Dividends as quotients k, each times the divisor d plus -1, 0 and 1; and the edges of a
+// single step, below 4^bits, and of the split of a longer dividend.
+std::vector<BigInteger> Dividends(const BigInteger& d) {
+  const unsigned bits = Bits(d);
+  std::vector<BigInteger> quotients = {1,
+                                       2,
+                                       15,
+                                       16,
+                                       17,
+                                       PowerOfTwo(bits / 2),
+                                       Random(bits - 1, bits),
+                                       PowerOfTwo(bits) - 1,
+                                       PowerOfTwo(bits),
+                                       Random(3 * bits, bits + 1),
+                                       PowerOfTwo(2 * bits + 5) - 1};
+  std::vector<BigInteger> dividends = {
+      0, 1, d - 1, PowerOfTwo(2 * bits) - 1, PowerOfTwo(2 * bits), PowerOfTwo(2 * bits) + 1};
+  for (const BigInteger& k : quotients) {
+    for (int e : {-1, 0, 1}) dividends.push_back(d * k + e);
+  }
+  return dividends;
+}
+
+class DivisorTest : public testing::TestWithParam<DivisorRow> {};
+
+TEST_P(DivisorTest, DividesAsTheDefinitionSays) {
+  const exact::Divisor divisor(GetParam().value);
+  const BigInteger& d = divisor.Value();
+  for (const BigInteger& x : Dividends(d)) {
+    BigInteger q, r;
+    divisor.Divide(x, q, r);
+    const char* fault = r < 0                       ? "remainder below 0"
+                        : r >= d                    ? "remainder not below the divisor"
+                        : q * d + r != x            ? "q d + r is not the dividend"
+                        : divisor.Remainder(x) != r ? "Remainder differs from Divide's"
+                                                    : nullptr;
+    EXPECT_EQ(fault, nullptr) << fault << " for a dividend of " << (x == 0 ? 0 : Bits(x))
+                              << " bits, x mod 2^64 = " << std::uint64_t(x & (PowerOfTwo(64) - 1))
+                              << ", the quotient off by " << BigInteger(q - x / d);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Divisors, DivisorTest, testing::ValuesIn(kDivisors),
+                         [](const testing::TestParamInfo<DivisorRow>& row) {
+                           return std::string(row.param.name);
+                         });
+
+}  // namespace
