@@ -5,6 +5,7 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -39,15 +40,17 @@ TEST_P(LongCountReferenceTest, MatchesGmp) {
   const std::string digits = exact::SurjectionCountDigits(n, m, exact::CountOptions{{}, threads});
   const std::string expected = ReferenceDigits(n, m);
   ASSERT_EQ(digits.size(), expected.size());
-  const auto [differs, _] = std::mismatch(digits.begin(), digits.end(), expected.begin());
-  EXPECT_EQ(differs, digits.end())
-      << "the digits differ from the " << (differs - digits.begin()) << "th on";
+  const std::size_t same = std::size_t(
+      std::mismatch(digits.begin(), digits.end(), expected.begin()).first - digits.begin());
+  EXPECT_EQ(same, digits.size()) << "the digits differ from digit " << same + 1 << " on";
 }
 
-// N! from 1000 digits (10^1024, the first power of ten divided by a reciprocal, above 459!) to
-// 35660 (10^4!, its last 156 words zero); 25000! also in pieces on threads, its halves multiplied
-// by transforms. 800 onto 400 and 10010 onto 10000 divide in the Chinese remainders by
-// reciprocals; 12000 onto 6000 multiplies S(N, M) by transforms with 6000!, 93 words of it zero.
+// N! on both sides of 10^1024, the first power of ten that the digits are split by with a
+// reciprocal (458! has 1022 digits, 459! 1025), up to 10^4!, its last 156 words zero; 25000!
+// also in pieces on threads, its halves multiplied by transforms. 800 onto 400 and 12000 onto
+// 6000 divide by reciprocals in the Chinese remainders too; 10010 onto 10000 multiplies a short
+// S(N, M) by 10^4!, 12000 onto 6000 a long one by 6000!, 93 of whose words are zero, by
+// transforms.
 INSTANTIATE_TEST_SUITE_P(
     Counts, LongCountReferenceTest,
     testing::Values(LongCount{"458Onto458", 458, 458, 1}, LongCount{"459Onto459", 459, 459, 1},
