@@ -37,19 +37,21 @@ INPUT MouseInput(POINT onScreen, DWORD flags) {
   return input;
 }
 
-// Two clicks close together in time and place make a double click: a user's separate clicks are
-// apart by more.
+// Two clicks close together in time and place on one window make a double click: a user's
+// separate clicks are apart by more.
 void WaitOutDoubleClick(POINT onScreen) {
+  static HWND lastWindow = nullptr;
   static POINT last{};
   static DWORD lastTime = 0;
-  static bool clicked = false;
-  const bool nearby = std::abs(onScreen.x - last.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+  const HWND window = WindowFromPoint(onScreen);
+  const bool nearby = window == lastWindow &&
+                      std::abs(onScreen.x - last.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
                       std::abs(onScreen.y - last.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
   const DWORD since = GetTickCount() - lastTime;
-  if (clicked && nearby && since <= GetDoubleClickTime()) Sleep(GetDoubleClickTime() - since + 1);
+  if (nearby && since <= GetDoubleClickTime()) Sleep(GetDoubleClickTime() - since + 1);
+  lastWindow = window;
   last = onScreen;
   lastTime = GetTickCount();
-  clicked = true;
 }
 
 }  // namespace
