@@ -93,7 +93,9 @@ std::string WindowText(HWND window) {
 // other widgetsets' drivers let it.
 enum class Reports { Held, Run };
 
-// Runs what the queue holds, as the message loop would.
+// Runs what the queue holds, as the message loop would, until it is empty: wineserver has queued
+// the input that SendInput sent before the call returns, so the input has been handled then, and
+// so have the messages that it led to.
 void RunQueued(Reports reports = Reports::Held) {
   const HWND reportWindow = FindWindowExW(HWND_MESSAGE, nullptr, kPostedCallsClassName, nullptr);
   std::optional<MSG> held;
