@@ -145,8 +145,11 @@ class WebKitBrowser(PageBrowser):
         self.driver.switch_to.window(page)
 
     def x_windows(self):
-        """The browser's windows on the X server, by their ids."""
-        return set(self.xdotool("search", "--onlyvisible", "--class", "MiniBrowser").split())
+        """The browser's windows on the X server, by their ids (a search that finds none fails)."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "MiniBrowser"],
+                               env=dict(os.environ, DISPLAY=x_display()), capture_output=True,
+                               text=True, check=False)
+        return set(found.stdout.split())
 
     def new_x_windows(self, before):
         """The browser's windows beside those before, once one shows."""
@@ -156,11 +159,8 @@ class WebKitBrowser(PageBrowser):
         return self.x_windows() - before
 
     def x_focus(self, window):
-        self.xdotool("windowfocus", "--sync", window)
-
-    def xdotool(self, *arguments):
-        return subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=x_display()),
-                              capture_output=True, text=True, check=True).stdout
+        subprocess.run(["xdotool", "windowfocus", "--sync", window],
+                       env=dict(os.environ, DISPLAY=x_display()), check=True)
 
     def set_clipboard(self, text):
         # The X server's clipboard, as another program's copy fills it.
