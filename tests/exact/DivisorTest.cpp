@@ -78,8 +78,8 @@ std::vector<BigInteger> Dividends(const BigInteger& d) {
 class DivisorTest : public testing::TestWithParam<DivisorRow> {};
 
 TEST_P(DivisorTest, DividesAsTheDefinitionSays) {
-  const exact::Divisor divisor(GetParam().value);
-  const BigInteger& d = divisor.Value();
+  const BigInteger& d = GetParam().value;
+  const exact::Divisor divisor(d);
   for (const BigInteger& x : Dividends(d)) {
     BigInteger q, r;
     divisor.Divide(x, q, r);
