@@ -1,7 +1,7 @@
-// The exact count's division by a divisor kept for many divisions (Barrett's, by a reciprocal, on
-// cpp_int; GMP's own with GMP) against the definition, x = q d + r with 0 <= r < d: divisors at
-// the reciprocal's limits, and dividends that are multiples of the divisor give or take one, so
-// that the quotient's estimate lands on each side of the true one and on it.
+// The exact count's division on cpp_int by a divisor kept for many divisions (Barrett's, by a
+// reciprocal) against the definition, x = q d + r with 0 <= r < d: divisors at the reciprocal's
+// limits, and dividends that are multiples of the divisor give or take one, so that the
+// quotient's estimate lands on each side of the true one and on it.
 #include <gtest/gtest.h>
 
 #include <cstdint>

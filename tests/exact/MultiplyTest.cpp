@@ -1,5 +1,5 @@
-// The exact count's products of big numbers (on cpp_int, the long ones by transforms) against the
-// library's own: on both sides of the length where the transforms take over, with either sign,
+// The exact count's products of big numbers on cpp_int, the long ones by our transforms, against
+// cpp_int's own: on both sides of the length where the transforms take over, with either sign,
 // and with factors ending in many zero words, as M! does.
 #include <gtest/gtest.h>
 
