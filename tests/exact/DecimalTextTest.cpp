@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/2-exact/BigInteger.h"
 #include "core/2-exact/DecimalOnThreads.h"
 #include "core/2-exact/WorkerPool.h"
+#include "tests/exact/DigitsDiffer.h"
 
 namespace {
 
@@ -24,12 +26,15 @@ class DecimalTextTest : public testing::TestWithParam<PowerOfTen> {};
 TEST_P(DecimalTextTest, WritesTheLibrarysDigitsAroundAPowerOfTen) {
   const BigInteger power = pow(BigInteger(10), GetParam().exponent);
   exact::WorkerPool pool(GetParam().threads, nullptr);
-  for (const BigInteger& x :
-       {BigInteger(power - 1), power, BigInteger(power + 1), BigInteger(7 * power + 3)}) {
+  const std::pair<const char*, BigInteger> numbers[] = {{"10^e - 1", power - 1},
+                                                        {"10^e", power},
+                                                        {"10^e + 1", power + 1},
+                                                        {"7 10^e + 3", 7 * power + 3}};
+  for (const auto& [name, x] : numbers) {
     const std::string expected = x.str();
-    EXPECT_EQ(exact::ToDecimal(x), expected) << "x mod 10 = " << BigInteger(x % 10);
-    EXPECT_EQ(exact::ToDecimal(x, pool), expected)
-        << "on threads, x mod 10 = " << BigInteger(x % 10);
+    EXPECT_EQ(exact_test::WhereDigitsDiffer(exact::ToDecimal(x), expected), "") << name;
+    EXPECT_EQ(exact_test::WhereDigitsDiffer(exact::ToDecimal(x, pool), expected), "")
+        << name << " on threads";
   }
 }
 

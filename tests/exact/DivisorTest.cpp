@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/2-exact/BigInteger.h"
@@ -52,25 +53,37 @@ const DivisorRow kDivisors[] = {
     {"RandomTwoNewtonSteps", Random(17000, 4)},
 };
 
+struct Dividend {
+  std::string name;
+  BigInteger value;
+};
+
 // Dividends as quotients k, each times the divisor d plus -1, 0 and 1; and the edges of a
-// single step, below 4^bits, and of the split of a longer dividend.
-std::vector<BigInteger> Dividends(const BigInteger& d) {
+// single step, below 4^b for d of b bits, and of the split of a longer dividend.
+std::vector<Dividend> Dividends(const BigInteger& d) {
   const unsigned bits = Bits(d);
-  std::vector<BigInteger> quotients = {1,
-                                       2,
-                                       15,
-                                       16,
-                                       17,
-                                       PowerOfTwo(bits / 2),
-                                       Random(bits - 1, bits),
-                                       PowerOfTwo(bits) - 1,
-                                       PowerOfTwo(bits),
-                                       Random(3 * bits, bits + 1),
-                                       PowerOfTwo(2 * bits + 5) - 1};
-  std::vector<BigInteger> dividends = {
-      0, 1, d - 1, PowerOfTwo(2 * bits) - 1, PowerOfTwo(2 * bits), PowerOfTwo(2 * bits) + 1};
-  for (const BigInteger& k : quotients) {
-    for (int e : {-1, 0, 1}) dividends.push_back(d * k + e);
+  const std::pair<const char*, BigInteger> quotients[] = {
+      {"1", 1},
+      {"2", 2},
+      {"15", 15},
+      {"16", 16},
+      {"17", 17},
+      {"2^(b/2)", PowerOfTwo(bits / 2)},
+      {"k of b - 1 bits", Random(bits - 1, bits)},
+      {"(2^b - 1)", PowerOfTwo(bits) - 1},
+      {"2^b", PowerOfTwo(bits)},
+      {"k of 3b bits", Random(3 * bits, bits + 1)},
+      {"(2^(2b + 5) - 1)", PowerOfTwo(2 * bits + 5) - 1}};
+  std::vector<Dividend> dividends = {{"0", 0},
+                                     {"1", 1},
+                                     {"d - 1", d - 1},
+                                     {"4^b - 1", PowerOfTwo(2 * bits) - 1},
+                                     {"4^b", PowerOfTwo(2 * bits)},
+                                     {"4^b + 1", PowerOfTwo(2 * bits) + 1}};
+  for (const auto& [name, k] : quotients) {
+    dividends.push_back({std::string(name) + " d - 1", d * k - 1});
+    dividends.push_back({std::string(name) + " d", d * k});
+    dividends.push_back({std::string(name) + " d + 1", d * k + 1});
   }
   return dividends;
 }
@@ -80,17 +93,17 @@ class DivisorTest : public testing::TestWithParam<DivisorRow> {};
 TEST_P(DivisorTest, DividesAsTheDefinitionSays) {
   const BigInteger& d = GetParam().value;
   const exact::Divisor divisor(d);
-  for (const BigInteger& x : Dividends(d)) {
+  for (const auto& [name, x] : Dividends(d)) {
     BigInteger q, r;
     divisor.Divide(x, q, r);
-    const char* fault = r < 0                       ? "remainder below 0"
-                        : r >= d                    ? "remainder not below the divisor"
-                        : q * d + r != x            ? "q d + r is not the dividend"
-                        : divisor.Remainder(x) != r ? "Remainder differs from Divide's"
+    const char* fault = r < 0                       ? "the remainder below 0"
+                        : r >= d                    ? "the remainder not below the divisor"
+                        : q * d + r != x            ? "q d + r not the dividend"
+                        : divisor.Remainder(x) != r ? "Remainder other than Divide's"
                                                     : nullptr;
-    EXPECT_EQ(fault, nullptr) << fault << " for a dividend of " << (x == 0 ? 0 : Bits(x))
-                              << " bits, x mod 2^64 = " << std::uint64_t(x & (PowerOfTwo(64) - 1))
-                              << ", the quotient off by " << BigInteger(q - x / d);
+    if (fault != nullptr) {
+      ADD_FAILURE() << name << ": " << fault << ", the quotient off by " << BigInteger(q - x / d);
+    }
   }
 }
 

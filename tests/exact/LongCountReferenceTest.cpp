@@ -5,13 +5,13 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "core/2-exact/ExactSurjections.h"
+#include "tests/exact/DigitsDiffer.h"
 #include "tests/exact/PlainSumByGmp.h"
 
 namespace {
@@ -38,11 +38,7 @@ class LongCountReferenceTest : public testing::TestWithParam<LongCount> {};
 TEST_P(LongCountReferenceTest, MatchesGmp) {
   const auto [name, n, m, threads] = GetParam();
   const std::string digits = exact::SurjectionCountDigits(n, m, exact::CountOptions{{}, threads});
-  const std::string expected = ReferenceDigits(n, m);
-  ASSERT_EQ(digits.size(), expected.size());
-  const std::size_t same = std::size_t(
-      std::mismatch(digits.begin(), digits.end(), expected.begin()).first - digits.begin());
-  EXPECT_EQ(same, digits.size()) << "the digits differ from digit " << same + 1 << " on";
+  EXPECT_EQ(exact_test::WhereDigitsDiffer(digits, ReferenceDigits(n, m)), "");
 }
 
 // N! on both sides of 10^1024, the first power of ten that the digits are split by with a
