@@ -1,7 +1,6 @@
-// The exact count's digits from its big number, on one thread and on several
-// (DecimalOnThreads.h), against the library's own conversion: around the powers of ten that split
-// the number into halves, where a piece is all nines or all zeros, a power is the number itself
-// or its square is.
+// The exact count's digits from its big number, on one thread and on several (DecimalOnThreads.h),
+// against the library's own: around the powers of ten that split the number, where a piece is all
+// nines or zeros and a power is the number itself or its square.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,31 +1,22 @@
-// The exact count's division on cpp_int by a divisor kept for many divisions (Barrett's, by a
-// reciprocal) against the definition, x = q d + r with 0 <= r < d: divisors at the reciprocal's
-// limits, and dividends that are multiples of the divisor give or take one, so that the
-// quotient's estimate lands on each side of the true one and on it.
+// The exact count's division on cpp_int (Barrett's, by a reciprocal) against the definition,
+// x = q d + r with 0 <= r < d: divisors at the reciprocal's limits, and multiples of them give or
+// take one, for which the quotient's estimate falls short, lands right or overshoots.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/2-exact/BigInteger.h"
+#include "tests/exact/BigNumbers.h"
 
 namespace {
 
 using exact::BigInteger;
 
-BigInteger PowerOfTwo(unsigned exponent) { return BigInteger(1) << exponent; }
-
-BigInteger Random(unsigned bits, std::uint64_t seed) {
-  std::mt19937_64 random(seed);
-  BigInteger x = 0;
-  for (unsigned done = 0; done < bits; done += 64) x = (x << 64) + BigInteger(random());
-  return (x >> (x == 0 ? 0 : unsigned(msb(x)) + 1 - bits)) | PowerOfTwo(bits - 1);
-}
-
-unsigned Bits(const BigInteger& x) { return unsigned(msb(x)) + 1; }
+using exact_test::Bits;
+using exact_test::PowerOfTwo;
+using exact_test::RandomOfBits;
 
 struct DivisorRow {
   const char* name;
@@ -38,9 +29,9 @@ struct DivisorRow {
 const DivisorRow kDivisors[] = {
     {"NoReciprocal", PowerOfTwo(2048) - 1},
     {"FirstWithReciprocal", PowerOfTwo(2048) + 1},
-    {"RandomDirectReciprocal", Random(3001, 1)},
-    {"LastDirectReciprocal", Random(4093, 2)},
-    {"FirstNewtonStep", Random(4094, 3)},
+    {"RandomDirectReciprocal", RandomOfBits(3001, 1)},
+    {"LastDirectReciprocal", RandomOfBits(4093, 2)},
+    {"FirstNewtonStep", RandomOfBits(4094, 3)},
     {"PowerOfTheWordBase", PowerOfTwo(4096)},
     {"AllOnesWords", PowerOfTwo(4096) - 1},
     {"TopWordAllOnes", (PowerOfTwo(64) - 1) << 4032},
@@ -50,7 +41,7 @@ const DivisorRow kDivisors[] = {
     {"HalfAbovePowerOfTwo", PowerOfTwo(9001) + PowerOfTwo(4500) + 1},
     {"TenToThe1024", pow(BigInteger(10), 1024)},
     {"TenToThe4096", pow(BigInteger(10), 4096)},
-    {"RandomTwoNewtonSteps", Random(17000, 4)},
+    {"RandomTwoNewtonSteps", RandomOfBits(17000, 4)},
 };
 
 struct Dividend {
@@ -69,10 +60,10 @@ std::vector<Dividend> Dividends(const BigInteger& d) {
       {"16", 16},
       {"17", 17},
       {"2^(b/2)", PowerOfTwo(bits / 2)},
-      {"k of b - 1 bits", Random(bits - 1, bits)},
+      {"k of b - 1 bits", RandomOfBits(bits - 1, bits)},
       {"(2^b - 1)", PowerOfTwo(bits) - 1},
       {"2^b", PowerOfTwo(bits)},
-      {"k of 3b bits", Random(3 * bits, bits + 1)},
+      {"k of 3b bits", RandomOfBits(3 * bits, bits + 1)},
       {"(2^(2b + 5) - 1)", PowerOfTwo(2 * bits + 5) - 1}};
   std::vector<Dividend> dividends = {{"0", 0},
                                      {"1", 1},

@@ -1,7 +1,6 @@
-// Long exact counts against GMP, where the big numbers' own work is long enough to take every
-// path of cpp_int's (Windows, WebAssembly, SURIETTIVE_EXACT_BIGINT=cpp_int): M! long and ending in
-// many zero words, the Chinese remainders' divisions by a reciprocal, the digits split by powers
-// of ten, and the products by transforms.
+// Long exact counts against GMP, long enough to take every path of cpp_int's arithmetic (Windows,
+// WebAssembly, SURIETTIVE_EXACT_BIGINT=cpp_int): the divisions by reciprocals, the digits split by
+// powers of ten, products by transforms, M! ending in many zero words.
 #include <gmp.h>
 #include <gtest/gtest.h>
 

@@ -3,22 +3,16 @@
 // and with factors ending in many zero words, as M! does.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <random>
 #include <string>
 
 #include "core/2-exact/BigInteger.h"
+#include "tests/exact/BigNumbers.h"
 
 namespace {
 
 using exact::BigInteger;
 
-BigInteger RandomOfBits(unsigned bits, std::uint64_t seed) {
-  std::mt19937_64 random(seed);
-  BigInteger x = 1;
-  while (msb(x) + 1 < bits) x = (x << 64) | BigInteger(random());
-  return x >> (unsigned(msb(x)) + 1 - bits);
-}
+using exact_test::RandomOfBits;
 
 struct Factors {
   const char* name;
