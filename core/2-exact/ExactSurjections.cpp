@@ -42,7 +42,7 @@ BigInteger SurjectionsFromResidues(const CountPlan& plan, const Residues& residu
 }
 
 std::vector<Word> PrimesOfCount(std::uint32_t n, std::uint32_t m, WorkerPool& pool) {
-  return LargestWordPrimesCovering(Log2StirlingBound(n, m), pool);
+  return LargestWordPrimesCovering(Log2StirlingBound(n, m), m, pool);
 }
 
 bool CountedByResidues(std::uint32_t n, std::uint32_t m) {
