@@ -142,4 +142,19 @@ TEST(EstimateGrowthTest, NeverLessForALargerMWithinAMethod) {
   }
 }
 
+// A count too short to share out is made on one thread, whatever the threads asked, and reckoned
+// so.
+TEST(ShortCountEstimateTest, IsReckonedOnOneThread) {
+  for (const auto& [n, m] :
+       {std::pair{100u, 50u}, std::pair{2000u, 1000u}, std::pair{10000u, 100u}}) {
+    ASSERT_TRUE(exact::ShortCount(n, m)) << n << " onto " << m;
+    for (const CountMachine& machine : kMachines) {
+      const exact::CountSize one = EstimateCount(n, m, machine);
+      const exact::CountSize eight = EstimateCount(n, m, On(machine, 8));
+      EXPECT_EQ(eight.peakBytes, one.peakBytes) << Where(machine, n, m);
+      EXPECT_EQ(eight.estimatedSeconds, one.estimatedSeconds) << Where(machine, n, m);
+    }
+  }
+}
+
 }  // namespace

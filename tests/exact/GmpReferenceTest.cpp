@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
 // For each number of primes, the count that needs just that many, as the planner chooses them:
 // the smallest N onto 250 for each from 4 to 66, through the table's 32 into the sieved ones, and
 // 78 onto 60 for 3, the fewest that a count made from residues needs where GMP makes the shorter
-// ones quickly. A wrong prime anywhere among them gives wrong digits here.
+// ones quickly; and for 33 and 65, where a block of the Chinese remainders holds one prime alone,
+// a count whose S(N, M) is beyond the product of the primes before it. A wrong or lost prime
+// anywhere among them gives wrong digits here.
 struct PrimesRow {
   std::uint32_t n, m;
   std::size_t primes;
@@ -99,7 +101,7 @@ constexpr PrimesRow kPrimesRows[] = {
     {553, 250, 45}, {561, 250, 46}, {569, 250, 47}, {577, 250, 48}, {585, 250, 49}, {593, 250, 50},
     {601, 250, 51}, {609, 250, 52}, {617, 250, 53}, {625, 250, 54}, {632, 250, 55}, {640, 250, 56},
     {648, 250, 57}, {656, 250, 58}, {664, 250, 59}, {672, 250, 60}, {680, 250, 61}, {688, 250, 62},
-    {696, 250, 63}, {704, 250, 64}, {712, 250, 65}, {719, 250, 66}};
+    {696, 250, 63}, {704, 250, 64}, {712, 250, 65}, {719, 250, 66}, {440, 210, 33}, {698, 201, 65}};
 
 class PrimesOfEachNumberTest : public testing::TestWithParam<PrimesRow> {};
 
@@ -112,7 +114,9 @@ TEST_P(PrimesOfEachNumberTest, MatchesThePlainSum) {
 
 INSTANTIATE_TEST_SUITE_P(Residues, PrimesOfEachNumberTest, testing::ValuesIn(kPrimesRows),
                          [](const testing::TestParamInfo<PrimesRow>& row) {
-                           return std::to_string(row.param.primes) + "Primes";
+                           return std::to_string(row.param.primes) + "PrimesFor" +
+                                  std::to_string(row.param.n) + "Onto" +
+                                  std::to_string(row.param.m);
                          });
 
 }  // namespace
