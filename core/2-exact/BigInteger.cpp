@@ -15,6 +15,8 @@ namespace {
 #ifndef EXACT_BIG_INTEGER_GMP
 // Below this many words (64 Kibit) in the shorter factor, cpp_int's own product is the faster.
 constexpr std::size_t kTransformWords = 65536 / kWordBits;
+// Below this many words of the wrap, cpp_int's whole product, folded, is the faster.
+constexpr std::size_t kWrapWords = 32768 / kWordBits;
 
 // The product of the integers in [low, high), halved so that the factors stay of like size.
 BigInteger Product(std::uint32_t low, std::uint32_t high) {
@@ -98,6 +100,26 @@ BigInteger Multiply(const BigInteger& a, const BigInteger& b) {
 #endif
 }
 
+#ifndef EXACT_BIG_INTEGER_GMP
+BigInteger MultiplyModuloWrap(const BigInteger& a, const BigInteger& b, std::size_t words) {
+  if (words < kWrapWords) {
+    const BigInteger product = a * b;
+    const unsigned bits = unsigned(words) * kWordBits;
+    return (product >> bits) + (product & ((BigInteger(1) << bits) - 1));
+  }
+  const auto& x = a.backend();
+  const auto& y = b.backend();
+  BigInteger product;
+  auto& limbs = product.backend();
+  limbs.resize(words, words);
+  MultiplyModuloWrap(reinterpret_cast<const Word*>(x.limbs()), x.size(),
+                     reinterpret_cast<const Word*>(y.limbs()), y.size(), words,
+                     reinterpret_cast<Word*>(limbs.limbs()));
+  limbs.normalize();
+  return product;
+}
+#endif
+
 BigInteger Factorial(std::uint32_t m) {
 #ifdef EXACT_BIG_INTEGER_GMP
   BigInteger factorial;
@@ -168,7 +190,7 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
     remainder = x;
   } else {
     quotient = Multiply(x >> (bits_ - 1), reciprocal_) >> (bits_ + 1);
-    remainder = x - Multiply(quotient, divisor_);
+    remainder = RemainderOf(x, quotient);
   }
   while (remainder < 0) {
     remainder += divisor_;
@@ -178,6 +200,22 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
     remainder -= divisor_;
     ++quotient;
   }
+}
+
+// x - q d, which lies within a few divisors of 0: modulo a wrap of more than 16 times the
+// divisor, set in that range.
+BigInteger Divisor::RemainderOf(const BigInteger& x, const BigInteger& quotient) const {
+  std::size_t words = 2;
+  while (words * kWordBits < bits_ + 4) words *= 2;
+  const unsigned wrapBits = unsigned(words) * kWordBits;
+  const BigInteger wrap = (BigInteger(1) << wrapBits) - 1;
+  // x, below the wrap's square, folded once.
+  BigInteger remainder =
+      (x >> wrapBits) + (x & wrap) - MultiplyModuloWrap(quotient, divisor_, words);
+  while (remainder < 0) remainder += wrap;
+  while (remainder >= wrap) remainder -= wrap;
+  if (remainder > (wrap >> 1)) remainder -= wrap;
+  return remainder;
 }
 
 BigInteger Divisor::Remainder(const BigInteger& x) const {

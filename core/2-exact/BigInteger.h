@@ -3,6 +3,7 @@
 // EXACT_BIG_INTEGER_GMP or not.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,13 @@ using BigInteger = boost::multiprecision::cpp_int;
 // cpp_int's Karatsuba there.
 BigInteger Multiply(const BigInteger& a, const BigInteger& b);
 BigInteger Factorial(std::uint32_t m);
+#ifndef EXACT_BIG_INTEGER_GMP
+// a · b modulo 2^(kWordBits words) - 1, for a power of two words of at least 2 and a, b >= 0 of
+// at most that many words; the modulus itself may stand for 0. A wrapped product of our
+// transforms where that is the faster, for callers that need only the product's low words or
+// know its range: about half a whole product's time.
+BigInteger MultiplyModuloWrap(const BigInteger& a, const BigInteger& b, std::size_t words);
+#endif
 // x >= 0 in plain decimal digits.
 std::string ToDecimal(const BigInteger& x);
 
@@ -47,6 +55,8 @@ class Divisor {
  private:
   BigInteger divisor_;
 #ifndef EXACT_BIG_INTEGER_GMP
+  BigInteger RemainderOf(const BigInteger& x, const BigInteger& quotient) const;
+
   unsigned bits_ = 0;      // of the divisor
   BigInteger reciprocal_;  // floor(4^bits / d), or 0 for a divisor too short to need it
 #endif

@@ -148,11 +148,13 @@ bool FitsTransforms(std::size_t aWords, std::size_t bWords) {
   return aWords + bWords <= std::size_t(1) << kRootBits;
 }
 
-void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
-                          Word* product) {
-  const std::size_t coefficients = aWords + bWords - 1;
-  std::size_t length = 1;
-  while (length < coefficients) length *= 2;
+namespace {
+
+// The cyclic convolution of a and b of that length, its coefficients put together from their
+// three residues with their carries into product[0, coefficients); returns the carry beyond.
+std::array<Word, 3> ConvolutionWords(const Word* a, std::size_t aWords, const Word* b,
+                                     std::size_t bWords, std::size_t length,
+                                     std::size_t coefficients, Word* product) {
   std::array<std::vector<Word>, 3> residues;
   for (std::size_t k = 0; k < 3; ++k) {
     residues[k].resize(length);
@@ -179,7 +181,35 @@ void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std:
     product[i] = carry[0];
     carry = {carry[1], carry[2], 0};
   }
-  product[coefficients] = carry[0];
+  return carry;
+}
+
+}  // namespace
+
+void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
+                          Word* product) {
+  const std::size_t coefficients = aWords + bWords - 1;
+  std::size_t length = 1;
+  while (length < coefficients) length *= 2;
+  product[coefficients] = ConvolutionWords(a, aWords, b, bWords, length, coefficients, product)[0];
+}
+
+void MultiplyModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
+                        std::size_t length, Word* product) {
+  std::array<Word, 3> carry = ConvolutionWords(a, aWords, b, bWords, length, length, product);
+  // 2^(kWordBits length) = 1 modulo the wrap: the carry beyond goes in at the bottom, until
+  // none is left (twice at most, as the second carry is at most 1).
+  while (carry[0] != 0 || carry[1] != 0) {
+    const std::array<Word, 2> in{carry[0], carry[1]};
+    carry = {};
+    DoubleWord sum = 0;
+    for (std::size_t i = 0; i < length && (i < 2 || sum != 0); ++i) {
+      sum += DoubleWord(product[i]) + (i < 2 ? in[i] : 0);
+      product[i] = Word(sum);
+      sum >>= kWordBits;
+    }
+    carry[0] = Word(sum);
+  }
 }
 
 }  // namespace exact
