@@ -13,10 +13,11 @@ namespace exact {
 namespace {
 
 #ifndef EXACT_BIG_INTEGER_GMP
-// Below this many words (64 Kibit) in the shorter factor, cpp_int's own product is the faster.
-constexpr std::size_t kTransformWords = 65536 / kWordBits;
+// Below this many words in the shorter factor, cpp_int's own product is the faster: 32 Kibit
+// with 32-bit words (WebAssembly under node), 64 Kibit with 64-bit ones.
+constexpr std::size_t kTransformWords = (kWordBits == 32 ? 32768 : 65536) / kWordBits;
 // Below this many words of the wrap, cpp_int's whole product, folded, is the faster.
-constexpr std::size_t kWrapWords = 32768 / kWordBits;
+constexpr std::size_t kWrapWords = (kWordBits == 32 ? 16384 : 32768) / kWordBits;
 
 // The product of the integers in [low, high), halved so that the factors stay of like size.
 BigInteger Product(std::uint32_t low, std::uint32_t high) {
@@ -119,6 +120,30 @@ BigInteger MultiplyModuloWrap(const BigInteger& a, const BigInteger& b, std::siz
   return product;
 }
 #endif
+
+BigInteger SumOfProducts(const BigInteger& a, const BigInteger& b, const BigInteger& c,
+                         const BigInteger& d) {
+#ifdef EXACT_BIG_INTEGER_GMP
+  return a * b + c * d;
+#else
+  const auto &w = a.backend(), &x = b.backend(), &y = c.backend(), &z = d.backend();
+  const std::size_t longer = std::max(w.size() + x.size(), y.size() + z.size());
+  if (std::min({w.size(), x.size(), y.size(), z.size()}) < kTransformWords ||
+      !FitsTransforms(longer, 0)) {
+    return Multiply(a, b) + Multiply(c, d);
+  }
+  BigInteger sum;
+  auto& limbs = sum.backend();
+  limbs.resize(longer + 1, longer + 1);
+  const auto words_of = [](const auto& backend) {
+    return reinterpret_cast<const Word*>(backend.limbs());
+  };
+  SumOfProductsByTransforms(words_of(w), w.size(), words_of(x), x.size(), words_of(y), y.size(),
+                            words_of(z), z.size(), reinterpret_cast<Word*>(limbs.limbs()));
+  limbs.normalize();
+  return sum;
+#endif
+}
 
 BigInteger Factorial(std::uint32_t m) {
 #ifdef EXACT_BIG_INTEGER_GMP

@@ -1,12 +1,19 @@
 // The transforms go over the words as they are: each coefficient of the product is below
-// n 2^(2 kWordBits), which the three primes' product exceeds for every length allowed. The primes
+// n 2^(2 kWordBits) (twice that for a sum of two products), which the three primes' product
+// exceeds for every length allowed. The primes
 // are c 2^24 + 1, so that 2^24-th roots of unity exist modulo each; a quadratic non-residue g
 // gives one, g^c. The forward transform leaves its values in bit-reversed order and the inverse
 // takes them so, so that neither reorders.
 #include "core/2-exact/TransformProduct.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
+
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#endif
 
 namespace exact {
 namespace {
@@ -52,10 +59,118 @@ std::vector<Word> InverseLevelRoots(const MontgomeryField& field, const std::vec
   return inverse;
 }
 
-// Decimation in frequency: natural order in, bit-reversed out.
+// The butterflies' arithmetic on one word at a time, the field's own.
+class WordLanes {
+ public:
+  static constexpr std::size_t kWidth = 1;
+  using Value = Word;
+  explicit WordLanes(const MontgomeryField& field) : field_(field) {}
+  static Value Load(const Word* from) { return *from; }
+  static void Store(Word* to, Value value) { *to = value; }
+  Value Add(Value a, Value b) const { return field_.Add(a, b); }
+  Value Subtract(Value a, Value b) const { return field_.Subtract(a, b); }
+  Value Multiply(Value a, Value b) const { return field_.Multiply(a, b); }
+
+ private:
+  const MontgomeryField& field_;
+};
+
+#ifdef __wasm_simd128__
+static_assert(kWordBits == 32, "WebAssembly's vectors take four 32-bit words");
+
+// The same on four words at once in WebAssembly's 128-bit vectors, the field's arithmetic lane
+// by lane: the products of Montgomery's reduction two lanes at a time in 64 bits.
+class VectorLanes {
+ public:
+  static constexpr std::size_t kWidth = 4;
+  using Value = v128_t;
+  explicit VectorLanes(const MontgomeryField& field)
+      : prime_(wasm_i32x4_splat(static_cast<std::int32_t>(field.Prime()))),
+        inverse_(wasm_i32x4_splat(static_cast<std::int32_t>(field.PrimeInverse()))) {}
+  static Value Load(const Word* from) { return wasm_v128_load(from); }
+  static void Store(Word* to, Value value) { wasm_v128_store(to, value); }
+  Value Add(Value a, Value b) const {
+    const v128_t difference = wasm_i32x4_sub(wasm_i32x4_add(a, b), prime_);
+    return wasm_i32x4_add(difference, wasm_v128_and(prime_, wasm_i32x4_shr(difference, 31)));
+  }
+  Value Subtract(Value a, Value b) const {
+    return wasm_i32x4_add(wasm_i32x4_sub(a, b), wasm_v128_and(prime_, wasm_u32x4_lt(a, b)));
+  }
+  Value Multiply(Value a, Value b) const {
+    const v128_t low = wasm_u64x2_extmul_low_u32x4(a, b), high = wasm_u64x2_extmul_high_u32x4(a, b);
+    const v128_t quotient = wasm_i32x4_mul(wasm_i32x4_shuffle(low, high, 0, 2, 4, 6), inverse_);
+    const v128_t top = wasm_i32x4_shuffle(low, high, 1, 3, 5, 7);
+    const v128_t subtrahend =
+        wasm_i32x4_shuffle(wasm_u64x2_extmul_low_u32x4(quotient, prime_),
+                           wasm_u64x2_extmul_high_u32x4(quotient, prime_), 1, 3, 5, 7);
+    return wasm_i32x4_add(wasm_i32x4_sub(top, subtrahend),
+                          wasm_v128_and(prime_, wasm_u32x4_lt(top, subtrahend)));
+  }
+
+ private:
+  v128_t prime_, inverse_;
+};
+
+// Vectors where a level's runs hold a vector's words.
+using WideLanes = VectorLanes;
+#else
+using WideLanes = WordLanes;
+#endif
+
+// Forward's levels h and q = h / 2 on the runs from x: each value loaded and stored once for
+// both.
+template <typename Lanes>
+void ForwardTwoLevels(const Lanes& lanes, const Word* roots, Word* x, std::size_t h) {
+  const std::size_t q = h / 2;
+  for (std::size_t j = 0; j < q; j += Lanes::kWidth) {
+    const auto x0 = lanes.Load(x + j), x1 = lanes.Load(x + j + q);
+    const auto x2 = lanes.Load(x + j + h), x3 = lanes.Load(x + j + h + q);
+    const auto rootQ = lanes.Load(roots + q + j);
+    const auto a0 = lanes.Add(x0, x2), a1 = lanes.Add(x1, x3);
+    const auto a2 = lanes.Multiply(lanes.Subtract(x0, x2), lanes.Load(roots + h + j));
+    const auto a3 = lanes.Multiply(lanes.Subtract(x1, x3), lanes.Load(roots + h + q + j));
+    lanes.Store(x + j, lanes.Add(a0, a1));
+    lanes.Store(x + j + q, lanes.Multiply(lanes.Subtract(a0, a1), rootQ));
+    lanes.Store(x + j + h, lanes.Add(a2, a3));
+    lanes.Store(x + j + h + q, lanes.Multiply(lanes.Subtract(a2, a3), rootQ));
+  }
+}
+
+// Inverse's levels q and h = 2 q on the runs from x, Forward's in reverse.
+template <typename Lanes>
+void InverseTwoLevels(const Lanes& lanes, const Word* roots, Word* x, std::size_t q) {
+  const std::size_t h = 2 * q;
+  for (std::size_t j = 0; j < q; j += Lanes::kWidth) {
+    const auto rootQ = lanes.Load(roots + q + j);
+    const auto b0 = lanes.Load(x + j), b1 = lanes.Multiply(lanes.Load(x + j + q), rootQ);
+    const auto b2 = lanes.Load(x + j + h), b3 = lanes.Multiply(lanes.Load(x + j + h + q), rootQ);
+    const auto a0 = lanes.Add(b0, b1), a1 = lanes.Subtract(b0, b1);
+    const auto a2 = lanes.Multiply(lanes.Add(b2, b3), lanes.Load(roots + h + j));
+    const auto a3 = lanes.Multiply(lanes.Subtract(b2, b3), lanes.Load(roots + h + q + j));
+    lanes.Store(x + j, lanes.Add(a0, a2));
+    lanes.Store(x + j + h, lanes.Subtract(a0, a2));
+    lanes.Store(x + j + q, lanes.Add(a1, a3));
+    lanes.Store(x + j + h + q, lanes.Subtract(a1, a3));
+  }
+}
+
+// Decimation in frequency: natural order in, bit-reversed out. Two levels at a time, on wide
+// lanes where a run holds them.
 void Forward(const MontgomeryField& field, const std::vector<Word>& roots, Word* values,
              std::size_t length) {
-  for (std::size_t h = length / 2; h >= 2; h /= 2) {
+  const WordLanes words(field);
+  const WideLanes wide(field);
+  std::size_t h = length / 2;
+  for (; h >= 4; h /= 4) {
+    for (std::size_t start = 0; start < length; start += 2 * h) {
+      if (h / 2 >= WideLanes::kWidth) {
+        ForwardTwoLevels(wide, roots.data(), values + start, h);
+      } else {
+        ForwardTwoLevels(words, roots.data(), values + start, h);
+      }
+    }
+  }
+  for (; h >= 2; h /= 2) {
     for (std::size_t start = 0; start < length; start += 2 * h) {
       Word* low = values + start;
       Word* high = low + h;
@@ -83,12 +198,25 @@ void Inverse(const MontgomeryField& field, const std::vector<Word>& roots, Word*
     values[start] = field.Add(u, v);
     values[start + 1] = field.Subtract(u, v);
   }
-  for (std::size_t h = 2; h < length; h *= 2) {
-    for (std::size_t start = 0; start < length; start += 2 * h) {
+  // Then two levels at a time, the last alone.
+  const WordLanes words(field);
+  const WideLanes wide(field);
+  std::size_t q = 2;
+  for (; 2 * q < length; q *= 4) {
+    for (std::size_t start = 0; start < length; start += 4 * q) {
+      if (q >= WideLanes::kWidth) {
+        InverseTwoLevels(wide, roots.data(), values + start, q);
+      } else {
+        InverseTwoLevels(words, roots.data(), values + start, q);
+      }
+    }
+  }
+  for (; q < length; q *= 2) {
+    for (std::size_t start = 0; start < length; start += 2 * q) {
       Word* low = values + start;
-      Word* high = low + h;
-      for (std::size_t j = 0; j < h; ++j) {
-        const Word u = low[j], v = field.Multiply(high[j], roots[h + j]);
+      Word* high = low + q;
+      for (std::size_t j = 0; j < q; ++j) {
+        const Word u = low[j], v = field.Multiply(high[j], roots[q + j]);
         low[j] = field.Add(u, v);
         high[j] = field.Subtract(u, v);
       }
@@ -102,35 +230,83 @@ Word BelowPrime(Word x, Word prime) {
   return x >= prime ? x - prime : x;
 }
 
-// The cyclic convolution of a and b modulo one prime, as integers below it.
-void Convolution(const TransformPrime& transformPrime, const Word* a, std::size_t aWords,
-                 const Word* b, std::size_t bWords, std::size_t length, Word* result) {
-  const MontgomeryField field(transformPrime.prime);
+// A factor pair of a sum of products.
+struct Factors {
+  const Word* a;
+  std::size_t aWords;
+  const Word* b;
+  std::size_t bWords;
+};
+
+// The twiddles of each level h up to a length: the same for every longer length, so that one
+// table serves every transform as short or shorter. Kept for each prime on each thread up to a
+// length whose tables stay small beside the transforms' own vectors.
+struct RootTables {
+  std::vector<Word> roots, inverse;
+};
+constexpr std::size_t kKeptRootsLength = std::size_t(1) << 16;
+
+RootTables MakeRootTables(const TransformPrime& transformPrime, const MontgomeryField& field,
+                          std::size_t length) {
   const Word odd = (transformPrime.prime - 1) >> kRootBits;
   // A primitive 2^kRootBits-th root, then one of the transform's length.
   Word root = field.Power(field.FromInteger(transformPrime.nonResidue), odd);
   for (std::size_t n = std::size_t(1) << kRootBits; n > length; n /= 2) {
     root = field.Multiply(root, root);
   }
+  RootTables tables{LevelRoots(field, root, length), {}};
+  tables.inverse = InverseLevelRoots(field, tables.roots);
+  return tables;
+}
+
+const RootTables& RootTablesFor(std::size_t prime, const MontgomeryField& field, std::size_t length,
+                                RootTables& own) {
+  if (length > kKeptRootsLength) {
+    own = MakeRootTables(kPrimes[prime], field, length);
+    return own;
+  }
+  thread_local std::array<RootTables, 3> kept;
+  if (kept[prime].roots.size() < length) {
+    kept[prime] = MakeRootTables(kPrimes[prime], field, std::max(length, std::size_t(256)));
+  }
+  return kept[prime];
+}
+
+// The cyclic convolution of sum a_k b_k modulo one of the primes, as integers below it.
+void Convolution(std::size_t prime, const Factors* pairs, std::size_t count, std::size_t length,
+                 Word* result) {
+  const MontgomeryField field(kPrimes[prime].prime);
+  RootTables own;
+  const RootTables& tables = RootTablesFor(prime, field, length, own);
   // The words go in as plain integers below the prime, and the roots in Montgomery form keep
   // them so; only the pointwise products leave a factor 1/R, which the last scaling takes out.
-  std::vector<Word> fa(length, 0), fb;
-  for (std::size_t i = 0; i < aWords; ++i) fa[i] = BelowPrime(a[i], field.Prime());
-  const std::vector<Word> roots = LevelRoots(field, root, length);
-  Forward(field, roots, fa.data(), length);
-  const bool square = a == b && aWords == bWords;
-  if (!square) {
-    fb.assign(length, 0);
-    for (std::size_t i = 0; i < bWords; ++i) fb[i] = BelowPrime(b[i], field.Prime());
-    Forward(field, roots, fb.data(), length);
+  const auto transformed = [&](const Word* x, std::size_t words) {
+    std::vector<Word> values(length, 0);
+    for (std::size_t i = 0; i < words; ++i) values[i] = BelowPrime(x[i], field.Prime());
+    Forward(field, tables.roots, values.data(), length);
+    return values;
+  };
+  std::vector<Word> sum;
+  for (std::size_t k = 0; k < count; ++k) {
+    const Factors& pair = pairs[k];
+    std::vector<Word> fa = transformed(pair.a, pair.aWords);
+    if (pair.a == pair.b && pair.aWords == pair.bWords) {
+      for (std::size_t i = 0; i < length; ++i) fa[i] = field.Multiply(fa[i], fa[i]);
+    } else {
+      const std::vector<Word> fb = transformed(pair.b, pair.bWords);
+      for (std::size_t i = 0; i < length; ++i) fa[i] = field.Multiply(fa[i], fb[i]);
+    }
+    if (k == 0) {
+      sum = std::move(fa);
+    } else {
+      for (std::size_t i = 0; i < length; ++i) sum[i] = field.Add(sum[i], fa[i]);
+    }
   }
-  const Word* other = square ? fa.data() : fb.data();
-  for (std::size_t i = 0; i < length; ++i) fa[i] = field.Multiply(fa[i], other[i]);
-  Inverse(field, InverseLevelRoots(field, roots), fa.data(), length);
+  Inverse(field, tables.inverse, sum.data(), length);
   // R^2 / length, so that a product by it gives x R / length.
   const Word inverse = field.ToInteger(field.Inverse(field.FromInteger(static_cast<Word>(length))));
   const Word scale = field.FromInteger(field.FromInteger(inverse));
-  for (std::size_t i = 0; i < length; ++i) result[i] = field.Multiply(fa[i], scale);
+  for (std::size_t i = 0; i < length; ++i) result[i] = field.Multiply(sum[i], scale);
 }
 
 // Adds v at word position (0 or 1) of a three-word number that stays below 2^(3 kWordBits).
@@ -150,15 +326,15 @@ bool FitsTransforms(std::size_t aWords, std::size_t bWords) {
 
 namespace {
 
-// The cyclic convolution of a and b of that length, its coefficients put together from their
-// three residues with their carries into product[0, coefficients); returns the carry beyond.
-std::array<Word, 3> ConvolutionWords(const Word* a, std::size_t aWords, const Word* b,
-                                     std::size_t bWords, std::size_t length,
+// The cyclic convolution of sum a_k b_k of that length, its coefficients put together from
+// their three residues with their carries into product[0, coefficients); returns the carry
+// beyond.
+std::array<Word, 3> ConvolutionWords(const Factors* pairs, std::size_t count, std::size_t length,
                                      std::size_t coefficients, Word* product) {
   std::array<std::vector<Word>, 3> residues;
   for (std::size_t k = 0; k < 3; ++k) {
     residues[k].resize(length);
-    Convolution(kPrimes[k], a, aWords, b, bWords, length, residues[k].data());
+    Convolution(k, pairs, count, length, residues[k].data());
   }
   // Garner: c = r0 + p0 t1 + p0 p1 t2, t1 = (r1 - r0) / p0 mod p1,
   // t2 = (r2 - r0 - p0 t1) / (p0 p1) mod p2; the primes' inverses held in Montgomery form, so
@@ -191,12 +367,26 @@ void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std:
   const std::size_t coefficients = aWords + bWords - 1;
   std::size_t length = 1;
   while (length < coefficients) length *= 2;
-  product[coefficients] = ConvolutionWords(a, aWords, b, bWords, length, coefficients, product)[0];
+  const Factors pair{a, aWords, b, bWords};
+  product[coefficients] = ConvolutionWords(&pair, 1, length, coefficients, product)[0];
+}
+
+void SumOfProductsByTransforms(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
+                               const Word* c, std::size_t cWords, const Word* d, std::size_t dWords,
+                               Word* sum) {
+  const std::size_t coefficients = std::max(aWords + bWords, cWords + dWords) - 1;
+  std::size_t length = 1;
+  while (length < coefficients) length *= 2;
+  const std::array<Factors, 2> pairs{{{a, aWords, b, bWords}, {c, cWords, d, dWords}}};
+  const std::array<Word, 3> carry = ConvolutionWords(pairs.data(), 2, length, coefficients, sum);
+  sum[coefficients] = carry[0];
+  sum[coefficients + 1] = carry[1];
 }
 
 void MultiplyModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
                         std::size_t length, Word* product) {
-  std::array<Word, 3> carry = ConvolutionWords(a, aWords, b, bWords, length, length, product);
+  const Factors pair{a, aWords, b, bWords};
+  std::array<Word, 3> carry = ConvolutionWords(&pair, 1, length, length, product);
   // 2^(kWordBits length) = 1 modulo the wrap: the carry beyond goes in at the bottom, until
   // none is left (twice at most, as the second carry is at most 1).
   while (carry[0] != 0 || carry[1] != 0) {

@@ -1,10 +1,11 @@
 // The transforms' product of long numbers against the schoolbook's, word by word: short and long
 // factors (down to a transform of two values, all of whose roots are 1), unequal lengths, a
 // square, and factors of all ones, whose coefficients and carries are the largest and whose words
-// lie above twice each prime; the product modulo 2^(words' bits) - 1 against the schoolbook's
-// folded, where the carries wrap around, twice for factors of all ones.
+// lie above twice each prime; a sum of two products; the product modulo 2^(words' bits) - 1 against
+// the schoolbook's folded, where the carries wrap around, twice for factors of all ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <random>
 #include <string>
@@ -66,6 +67,35 @@ TEST(TransformProductTest, SquaresAFactorPassedTwice) {
   std::vector<Word> square(2 * a.size());
   exact::MultiplyByTransforms(a.data(), a.size(), a.data(), a.size(), square.data());
   EXPECT_EQ(square, SchoolbookProduct(a, a));
+}
+
+// a b + c d in one pass against the schoolbook's two products added, with unequal lengths and
+// all ones, whose sums' coefficients are the largest.
+TEST(TransformProductTest, SumsTwoProducts) {
+  std::mt19937_64 random(11);
+  for (const bool allOnes : {false, true}) {
+    const auto factor = [&](std::size_t words) {
+      std::vector<Word> x(words, Word(~Word(0)));
+      if (!allOnes) {
+        for (Word& w : x) w = static_cast<Word>(random());
+      }
+      return x;
+    };
+    const std::vector<Word> a = factor(900), b = factor(700), c = factor(1000), d = factor(650);
+    std::vector<Word> expected = SchoolbookProduct(a, b);
+    const std::vector<Word> cd = SchoolbookProduct(c, d);
+    expected.resize(std::max(expected.size(), cd.size()) + 1, 0);
+    DoubleWord carry = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      carry += DoubleWord(expected[i]) + (i < cd.size() ? cd[i] : 0);
+      expected[i] = Word(carry);
+      carry >>= kWordBits;
+    }
+    std::vector<Word> sum(expected.size());
+    exact::SumOfProductsByTransforms(a.data(), a.size(), b.data(), b.size(), c.data(), c.size(),
+                                     d.data(), d.size(), sum.data());
+    EXPECT_EQ(sum, expected) << (allOnes ? "all ones" : "random words");
+  }
 }
 
 // x modulo 2^(kWordBits length) - 1, in length words, the modulus itself as 0.
