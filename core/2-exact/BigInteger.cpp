@@ -121,6 +121,30 @@ BigInteger MultiplyModuloWrap(const BigInteger& a, const BigInteger& b, std::siz
 }
 #endif
 
+#ifndef EXACT_BIG_INTEGER_GMP
+void MultiplyTwiceModuloWrap(const BigInteger& a, const BigInteger& b, const BigInteger& c,
+                             std::size_t words, BigInteger& first, BigInteger& second) {
+  if (words < kWrapWords) {
+    first = MultiplyModuloWrap(a, b, words);
+    second = MultiplyModuloWrap(a, c, words);
+    return;
+  }
+  const auto words_of = [](const BigInteger& x) {
+    return reinterpret_cast<const Word*>(x.backend().limbs());
+  };
+  auto& firstLimbs = first.backend();
+  auto& secondLimbs = second.backend();
+  firstLimbs.resize(words, words);
+  secondLimbs.resize(words, words);
+  MultiplyTwiceModuloWrap(words_of(a), a.backend().size(), words_of(b), b.backend().size(),
+                          words_of(c), c.backend().size(), words,
+                          reinterpret_cast<Word*>(firstLimbs.limbs()),
+                          reinterpret_cast<Word*>(secondLimbs.limbs()));
+  firstLimbs.normalize();
+  secondLimbs.normalize();
+}
+#endif
+
 BigInteger SumOfProducts(const BigInteger& a, const BigInteger& b, const BigInteger& c,
                          const BigInteger& d) {
 #ifdef EXACT_BIG_INTEGER_GMP

@@ -40,6 +40,9 @@ BigInteger Factorial(std::uint32_t m);
 // transforms where that is the faster, for callers that need only the product's low words or
 // know its range: about half a whole product's time.
 BigInteger MultiplyModuloWrap(const BigInteger& a, const BigInteger& b, std::size_t words);
+// The same for a · b into first and a · c into second, a transformed once for both.
+void MultiplyTwiceModuloWrap(const BigInteger& a, const BigInteger& b, const BigInteger& c,
+                             std::size_t words, BigInteger& first, BigInteger& second);
 #endif
 // x >= 0 in plain decimal digits.
 std::string ToDecimal(const BigInteger& x);

@@ -110,23 +110,29 @@ Level CofactorsOfLeaves(const std::vector<Level>& tree, WorkerPool& pool) {
   for (std::size_t k = top - 1; k-- > 0;) {
     const Level& below = tree[k];
     Level next(below.size());
-    pool.ForEach(below.size(), [&](std::size_t i, unsigned) {
+    pool.ForEach(fractions.size(), [&](std::size_t v, unsigned) {
       pool.ThrowIfStopped();
-      const unsigned parentBits = needs[k + 1][i / 2] + 2, bits = needs[k][i] + 2;
-      const BigInteger& parent = fractions[i / 2];
-      if ((i ^ 1) >= below.size()) {
-        next[i] = BitsOf(parent, parentBits - bits, bits);
+      const unsigned parentBits = needs[k + 1][v] + 2;
+      const BigInteger& parent = fractions[v];
+      const std::size_t a = 2 * v, b = a + 1;
+      if (b >= below.size()) {
+        next[a] = BitsOf(parent, parentBits - (needs[k][a] + 2), needs[k][a] + 2);
         return;
       }
       // The wrap of W words adds below 2^(product's bits - W kWordBits) + 1, to stay below
-      // 2^(parentBits - bits - 1) of the parent's units.
-      const BigInteger& square = squares[k][i ^ 1];
-      const unsigned productBits = Bits(parent) + Bits(square);
+      // 2^(parentBits - bits - 1) of the parent's units, for either child.
       std::size_t words = 2;
-      while (words * kWordBits < std::max(parentBits, productBits + bits + 1 - parentBits)) {
-        words *= 2;
+      for (const std::size_t child : {a, b}) {
+        const unsigned bits = needs[k][child] + 2;
+        const unsigned productBits = Bits(parent) + Bits(squares[k][child ^ 1]);
+        while (words * kWordBits < std::max(parentBits, productBits + bits + 1 - parentBits)) {
+          words *= 2;
+        }
       }
-      next[i] = BitsOf(MultiplyModuloWrap(parent, square, words), parentBits - bits, bits);
+      BigInteger first, second;
+      MultiplyTwiceModuloWrap(parent, squares[k][b], squares[k][a], words, first, second);
+      next[a] = BitsOf(first, parentBits - (needs[k][a] + 2), needs[k][a] + 2);
+      next[b] = BitsOf(second, parentBits - (needs[k][b] + 2), needs[k][b] + 2);
     });
     fractions = std::move(next);
   }

@@ -30,8 +30,6 @@ class MontgomeryField {
         rSquared_(static_cast<Word>(DoubleWord(one_) * one_ % prime)) {}
 
   Word Prime() const { return prime_; }
-  // p^-1 mod R, for callers that reduce several values at once in the same way.
-  Word PrimeInverse() const { return inverse_; }
   Word One() const { return one_; }
   // Any word: x R^2 stays below p R.
   Word FromInteger(Word x) const { return Multiply(x, rSquared_); }

@@ -8,12 +8,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <vector>
-
-#ifdef __wasm_simd128__
-#include <wasm_simd128.h>
-#endif
 
 namespace exact {
 namespace {
@@ -59,115 +54,48 @@ std::vector<Word> InverseLevelRoots(const MontgomeryField& field, const std::vec
   return inverse;
 }
 
-// The butterflies' arithmetic on one word at a time, the field's own.
-class WordLanes {
- public:
-  static constexpr std::size_t kWidth = 1;
-  using Value = Word;
-  explicit WordLanes(const MontgomeryField& field) : field_(field) {}
-  static Value Load(const Word* from) { return *from; }
-  static void Store(Word* to, Value value) { *to = value; }
-  Value Add(Value a, Value b) const { return field_.Add(a, b); }
-  Value Subtract(Value a, Value b) const { return field_.Subtract(a, b); }
-  Value Multiply(Value a, Value b) const { return field_.Multiply(a, b); }
-
- private:
-  const MontgomeryField& field_;
-};
-
-#ifdef __wasm_simd128__
-static_assert(kWordBits == 32, "WebAssembly's vectors take four 32-bit words");
-
-// The same on four words at once in WebAssembly's 128-bit vectors, the field's arithmetic lane
-// by lane: the products of Montgomery's reduction two lanes at a time in 64 bits.
-class VectorLanes {
- public:
-  static constexpr std::size_t kWidth = 4;
-  using Value = v128_t;
-  explicit VectorLanes(const MontgomeryField& field)
-      : prime_(wasm_i32x4_splat(static_cast<std::int32_t>(field.Prime()))),
-        inverse_(wasm_i32x4_splat(static_cast<std::int32_t>(field.PrimeInverse()))) {}
-  static Value Load(const Word* from) { return wasm_v128_load(from); }
-  static void Store(Word* to, Value value) { wasm_v128_store(to, value); }
-  Value Add(Value a, Value b) const {
-    const v128_t difference = wasm_i32x4_sub(wasm_i32x4_add(a, b), prime_);
-    return wasm_i32x4_add(difference, wasm_v128_and(prime_, wasm_i32x4_shr(difference, 31)));
-  }
-  Value Subtract(Value a, Value b) const {
-    return wasm_i32x4_add(wasm_i32x4_sub(a, b), wasm_v128_and(prime_, wasm_u32x4_lt(a, b)));
-  }
-  Value Multiply(Value a, Value b) const {
-    const v128_t low = wasm_u64x2_extmul_low_u32x4(a, b), high = wasm_u64x2_extmul_high_u32x4(a, b);
-    const v128_t quotient = wasm_i32x4_mul(wasm_i32x4_shuffle(low, high, 0, 2, 4, 6), inverse_);
-    const v128_t top = wasm_i32x4_shuffle(low, high, 1, 3, 5, 7);
-    const v128_t subtrahend =
-        wasm_i32x4_shuffle(wasm_u64x2_extmul_low_u32x4(quotient, prime_),
-                           wasm_u64x2_extmul_high_u32x4(quotient, prime_), 1, 3, 5, 7);
-    return wasm_i32x4_add(wasm_i32x4_sub(top, subtrahend),
-                          wasm_v128_and(prime_, wasm_u32x4_lt(top, subtrahend)));
-  }
-
- private:
-  v128_t prime_, inverse_;
-};
-
-// Vectors where a level's runs hold a vector's words.
-using WideLanes = VectorLanes;
-#else
-using WideLanes = WordLanes;
-#endif
-
-// Forward's levels h and q = h / 2 on the runs from x: each value loaded and stored once for
+// Forward's levels h and q = h / 2 on the run from x: each value loaded and stored once for
 // both.
-template <typename Lanes>
-void ForwardTwoLevels(const Lanes& lanes, const Word* roots, Word* x, std::size_t h) {
+void ForwardTwoLevels(const MontgomeryField& field, const Word* roots, Word* x, std::size_t h) {
   const std::size_t q = h / 2;
-  for (std::size_t j = 0; j < q; j += Lanes::kWidth) {
-    const auto x0 = lanes.Load(x + j), x1 = lanes.Load(x + j + q);
-    const auto x2 = lanes.Load(x + j + h), x3 = lanes.Load(x + j + h + q);
-    const auto rootQ = lanes.Load(roots + q + j);
-    const auto a0 = lanes.Add(x0, x2), a1 = lanes.Add(x1, x3);
-    const auto a2 = lanes.Multiply(lanes.Subtract(x0, x2), lanes.Load(roots + h + j));
-    const auto a3 = lanes.Multiply(lanes.Subtract(x1, x3), lanes.Load(roots + h + q + j));
-    lanes.Store(x + j, lanes.Add(a0, a1));
-    lanes.Store(x + j + q, lanes.Multiply(lanes.Subtract(a0, a1), rootQ));
-    lanes.Store(x + j + h, lanes.Add(a2, a3));
-    lanes.Store(x + j + h + q, lanes.Multiply(lanes.Subtract(a2, a3), rootQ));
+  for (std::size_t j = 0; j < q; ++j) {
+    const Word x0 = x[j], x1 = x[j + q];
+    const Word x2 = x[j + h], x3 = x[j + h + q];
+    const Word rootQ = roots[q + j];
+    const Word a0 = field.Add(x0, x2), a1 = field.Add(x1, x3);
+    const Word a2 = field.Multiply(field.Subtract(x0, x2), roots[h + j]);
+    const Word a3 = field.Multiply(field.Subtract(x1, x3), roots[h + q + j]);
+    x[j] = field.Add(a0, a1);
+    x[j + q] = field.Multiply(field.Subtract(a0, a1), rootQ);
+    x[j + h] = field.Add(a2, a3);
+    x[j + h + q] = field.Multiply(field.Subtract(a2, a3), rootQ);
   }
 }
 
-// Inverse's levels q and h = 2 q on the runs from x, Forward's in reverse.
-template <typename Lanes>
-void InverseTwoLevels(const Lanes& lanes, const Word* roots, Word* x, std::size_t q) {
+// Inverse's levels q and h = 2 q on the run from x, Forward's in reverse.
+void InverseTwoLevels(const MontgomeryField& field, const Word* roots, Word* x, std::size_t q) {
   const std::size_t h = 2 * q;
-  for (std::size_t j = 0; j < q; j += Lanes::kWidth) {
-    const auto rootQ = lanes.Load(roots + q + j);
-    const auto b0 = lanes.Load(x + j), b1 = lanes.Multiply(lanes.Load(x + j + q), rootQ);
-    const auto b2 = lanes.Load(x + j + h), b3 = lanes.Multiply(lanes.Load(x + j + h + q), rootQ);
-    const auto a0 = lanes.Add(b0, b1), a1 = lanes.Subtract(b0, b1);
-    const auto a2 = lanes.Multiply(lanes.Add(b2, b3), lanes.Load(roots + h + j));
-    const auto a3 = lanes.Multiply(lanes.Subtract(b2, b3), lanes.Load(roots + h + q + j));
-    lanes.Store(x + j, lanes.Add(a0, a2));
-    lanes.Store(x + j + h, lanes.Subtract(a0, a2));
-    lanes.Store(x + j + q, lanes.Add(a1, a3));
-    lanes.Store(x + j + h + q, lanes.Subtract(a1, a3));
+  for (std::size_t j = 0; j < q; ++j) {
+    const Word rootQ = roots[q + j];
+    const Word b0 = x[j], b1 = field.Multiply(x[j + q], rootQ);
+    const Word b2 = x[j + h], b3 = field.Multiply(x[j + h + q], rootQ);
+    const Word a0 = field.Add(b0, b1), a1 = field.Subtract(b0, b1);
+    const Word a2 = field.Multiply(field.Add(b2, b3), roots[h + j]);
+    const Word a3 = field.Multiply(field.Subtract(b2, b3), roots[h + q + j]);
+    x[j] = field.Add(a0, a2);
+    x[j + h] = field.Subtract(a0, a2);
+    x[j + q] = field.Add(a1, a3);
+    x[j + h + q] = field.Subtract(a1, a3);
   }
 }
 
-// Decimation in frequency: natural order in, bit-reversed out. Two levels at a time, on wide
-// lanes where a run holds them.
+// Decimation in frequency: natural order in, bit-reversed out. Two levels at a time.
 void Forward(const MontgomeryField& field, const std::vector<Word>& roots, Word* values,
              std::size_t length) {
-  const WordLanes words(field);
-  const WideLanes wide(field);
   std::size_t h = length / 2;
   for (; h >= 4; h /= 4) {
     for (std::size_t start = 0; start < length; start += 2 * h) {
-      if (h / 2 >= WideLanes::kWidth) {
-        ForwardTwoLevels(wide, roots.data(), values + start, h);
-      } else {
-        ForwardTwoLevels(words, roots.data(), values + start, h);
-      }
+      ForwardTwoLevels(field, roots.data(), values + start, h);
     }
   }
   for (; h >= 2; h /= 2) {
@@ -199,16 +127,10 @@ void Inverse(const MontgomeryField& field, const std::vector<Word>& roots, Word*
     values[start + 1] = field.Subtract(u, v);
   }
   // Then two levels at a time, the last alone.
-  const WordLanes words(field);
-  const WideLanes wide(field);
   std::size_t q = 2;
   for (; 2 * q < length; q *= 4) {
     for (std::size_t start = 0; start < length; start += 4 * q) {
-      if (q >= WideLanes::kWidth) {
-        InverseTwoLevels(wide, roots.data(), values + start, q);
-      } else {
-        InverseTwoLevels(words, roots.data(), values + start, q);
-      }
+      InverseTwoLevels(field, roots.data(), values + start, q);
     }
   }
   for (; q < length; q *= 2) {
@@ -272,41 +194,78 @@ const RootTables& RootTablesFor(std::size_t prime, const MontgomeryField& field,
   return kept[prime];
 }
 
+// The transforms of one length modulo one of the primes. The words go in as plain integers below
+// the prime, and the roots in Montgomery form keep them so; only the pointwise products leave a
+// factor 1/R, which Back's scaling takes out.
+class Transforms {
+ public:
+  Transforms(std::size_t prime, std::size_t length)
+      : field_(kPrimes[prime].prime),
+        length_(length),
+        tables_(RootTablesFor(prime, field_, length, own_)) {}
+
+  const MontgomeryField& Field() const { return field_; }
+  std::vector<Word> Forward(const Word* x, std::size_t words) const {
+    std::vector<Word> values(length_, 0);
+    for (std::size_t i = 0; i < words; ++i) values[i] = BelowPrime(x[i], field_.Prime());
+    exact::Forward(field_, tables_.roots, values.data(), length_);
+    return values;
+  }
+  // values[i] = values[i] other[i] / R.
+  void Multiply(std::vector<Word>& values, const std::vector<Word>& other) const {
+    for (std::size_t i = 0; i < length_; ++i) values[i] = field_.Multiply(values[i], other[i]);
+  }
+  // The pointwise products' convolution as integers below the prime.
+  void Back(std::vector<Word>& values, Word* result) const {
+    Inverse(field_, tables_.inverse, values.data(), length_);
+    // R^2 / length, so that a product by it gives x R / length.
+    const Word inverse =
+        field_.ToInteger(field_.Inverse(field_.FromInteger(static_cast<Word>(length_))));
+    const Word scale = field_.FromInteger(field_.FromInteger(inverse));
+    for (std::size_t i = 0; i < length_; ++i) result[i] = field_.Multiply(values[i], scale);
+  }
+
+ private:
+  MontgomeryField field_;
+  std::size_t length_;
+  RootTables own_;
+  const RootTables& tables_;
+};
+
 // The cyclic convolution of sum a_k b_k modulo one of the primes, as integers below it.
 void Convolution(std::size_t prime, const Factors* pairs, std::size_t count, std::size_t length,
                  Word* result) {
-  const MontgomeryField field(kPrimes[prime].prime);
-  RootTables own;
-  const RootTables& tables = RootTablesFor(prime, field, length, own);
-  // The words go in as plain integers below the prime, and the roots in Montgomery form keep
-  // them so; only the pointwise products leave a factor 1/R, which the last scaling takes out.
-  const auto transformed = [&](const Word* x, std::size_t words) {
-    std::vector<Word> values(length, 0);
-    for (std::size_t i = 0; i < words; ++i) values[i] = BelowPrime(x[i], field.Prime());
-    Forward(field, tables.roots, values.data(), length);
-    return values;
-  };
+  const Transforms transforms(prime, length);
   std::vector<Word> sum;
   for (std::size_t k = 0; k < count; ++k) {
     const Factors& pair = pairs[k];
-    std::vector<Word> fa = transformed(pair.a, pair.aWords);
+    std::vector<Word> fa = transforms.Forward(pair.a, pair.aWords);
     if (pair.a == pair.b && pair.aWords == pair.bWords) {
-      for (std::size_t i = 0; i < length; ++i) fa[i] = field.Multiply(fa[i], fa[i]);
+      transforms.Multiply(fa, fa);
     } else {
-      const std::vector<Word> fb = transformed(pair.b, pair.bWords);
-      for (std::size_t i = 0; i < length; ++i) fa[i] = field.Multiply(fa[i], fb[i]);
+      transforms.Multiply(fa, transforms.Forward(pair.b, pair.bWords));
     }
     if (k == 0) {
       sum = std::move(fa);
     } else {
-      for (std::size_t i = 0; i < length; ++i) sum[i] = field.Add(sum[i], fa[i]);
+      for (std::size_t i = 0; i < length; ++i) sum[i] = transforms.Field().Add(sum[i], fa[i]);
     }
   }
-  Inverse(field, tables.inverse, sum.data(), length);
-  // R^2 / length, so that a product by it gives x R / length.
-  const Word inverse = field.ToInteger(field.Inverse(field.FromInteger(static_cast<Word>(length))));
-  const Word scale = field.FromInteger(field.FromInteger(inverse));
-  for (std::size_t i = 0; i < length; ++i) result[i] = field.Multiply(sum[i], scale);
+  transforms.Back(sum, result);
+}
+
+// a b and a c modulo one of the primes, a transformed once for both.
+void TwoConvolutions(std::size_t prime, const Word* a, std::size_t aWords, const Word* b,
+                     std::size_t bWords, const Word* c, std::size_t cWords, std::size_t length,
+                     Word* first, Word* second) {
+  const Transforms transforms(prime, length);
+  const std::vector<Word> fa = transforms.Forward(a, aWords);
+  std::vector<Word> fb = transforms.Forward(b, bWords);
+  transforms.Multiply(fb, fa);
+  transforms.Back(fb, first);
+  std::vector<Word> fc = transforms.Forward(c, cWords);
+  transforms.Multiply(fc, fa);
+  transforms.Back(fc, second);
 }
 
 // Adds v at word position (0 or 1) of a three-word number that stays below 2^(3 kWordBits).
@@ -326,16 +285,10 @@ bool FitsTransforms(std::size_t aWords, std::size_t bWords) {
 
 namespace {
 
-// The cyclic convolution of sum a_k b_k of that length, its coefficients put together from
-// their three residues with their carries into product[0, coefficients); returns the carry
-// beyond.
-std::array<Word, 3> ConvolutionWords(const Factors* pairs, std::size_t count, std::size_t length,
-                                     std::size_t coefficients, Word* product) {
-  std::array<std::vector<Word>, 3> residues;
-  for (std::size_t k = 0; k < 3; ++k) {
-    residues[k].resize(length);
-    Convolution(k, pairs, count, length, residues[k].data());
-  }
+// The coefficients of a convolution put together from their three residues with their carries
+// into product[0, coefficients); returns the carry beyond.
+std::array<Word, 3> CombineResidues(const std::array<std::vector<Word>, 3>& residues,
+                                    std::size_t coefficients, Word* product) {
   // Garner: c = r0 + p0 t1 + p0 p1 t2, t1 = (r1 - r0) / p0 mod p1,
   // t2 = (r2 - r0 - p0 t1) / (p0 p1) mod p2; the primes' inverses held in Montgomery form, so
   // that a product with a plain integer gives a plain integer.
@@ -358,6 +311,35 @@ std::array<Word, 3> ConvolutionWords(const Factors* pairs, std::size_t count, st
     carry = {carry[1], carry[2], 0};
   }
   return carry;
+}
+
+// The cyclic convolution of sum a_k b_k of that length into product[0, coefficients); returns
+// the carry beyond.
+std::array<Word, 3> ConvolutionWords(const Factors* pairs, std::size_t count, std::size_t length,
+                                     std::size_t coefficients, Word* product) {
+  std::array<std::vector<Word>, 3> residues;
+  for (std::size_t k = 0; k < 3; ++k) {
+    residues[k].resize(length);
+    Convolution(k, pairs, count, length, residues[k].data());
+  }
+  return CombineResidues(residues, coefficients, product);
+}
+
+// The cyclic convolution's words modulo 2^(kWordBits length) - 1, where 2^(kWordBits length) = 1:
+// the carry beyond goes in at the bottom, until none is left (twice at most, as the second
+// carry is at most 1).
+void WrapCarry(std::array<Word, 3> carry, std::size_t length, Word* product) {
+  while (carry[0] != 0 || carry[1] != 0) {
+    const std::array<Word, 2> in{carry[0], carry[1]};
+    carry = {};
+    DoubleWord sum = 0;
+    for (std::size_t i = 0; i < length && (i < 2 || sum != 0); ++i) {
+      sum += DoubleWord(product[i]) + (i < 2 ? in[i] : 0);
+      product[i] = Word(sum);
+      sum >>= kWordBits;
+    }
+    carry[0] = Word(sum);
+  }
 }
 
 }  // namespace
@@ -386,20 +368,21 @@ void SumOfProductsByTransforms(const Word* a, std::size_t aWords, const Word* b,
 void MultiplyModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
                         std::size_t length, Word* product) {
   const Factors pair{a, aWords, b, bWords};
-  std::array<Word, 3> carry = ConvolutionWords(&pair, 1, length, length, product);
-  // 2^(kWordBits length) = 1 modulo the wrap: the carry beyond goes in at the bottom, until
-  // none is left (twice at most, as the second carry is at most 1).
-  while (carry[0] != 0 || carry[1] != 0) {
-    const std::array<Word, 2> in{carry[0], carry[1]};
-    carry = {};
-    DoubleWord sum = 0;
-    for (std::size_t i = 0; i < length && (i < 2 || sum != 0); ++i) {
-      sum += DoubleWord(product[i]) + (i < 2 ? in[i] : 0);
-      product[i] = Word(sum);
-      sum >>= kWordBits;
-    }
-    carry[0] = Word(sum);
+  WrapCarry(ConvolutionWords(&pair, 1, length, length, product), length, product);
+}
+
+void MultiplyTwiceModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
+                             const Word* c, std::size_t cWords, std::size_t length, Word* first,
+                             Word* second) {
+  std::array<std::vector<Word>, 3> firstResidues, secondResidues;
+  for (std::size_t k = 0; k < 3; ++k) {
+    firstResidues[k].resize(length);
+    secondResidues[k].resize(length);
+    TwoConvolutions(k, a, aWords, b, bWords, c, cWords, length, firstResidues[k].data(),
+                    secondResidues[k].data());
   }
+  WrapCarry(CombineResidues(firstResidues, length, first), length, first);
+  WrapCarry(CombineResidues(secondResidues, length, second), length, second);
 }
 
 }  // namespace exact

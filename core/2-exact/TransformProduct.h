@@ -24,5 +24,9 @@ void SumOfProductsByTransforms(const Word* a, std::size_t aWords, const Word* b,
 // The result is below 2^(kWordBits length), the modulus itself standing for 0 at times.
 void MultiplyModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
                         std::size_t length, Word* product);
+// The same for a · b into first and a · c into second, a's transforms made once for both.
+void MultiplyTwiceModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
+                             const Word* c, std::size_t cWords, std::size_t length, Word* first,
+                             Word* second);
 
 }  // namespace exact

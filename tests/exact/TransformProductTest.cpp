@@ -2,7 +2,8 @@
 // factors (down to a transform of two values, all of whose roots are 1), unequal lengths, a
 // square, and factors of all ones, whose coefficients and carries are the largest and whose words
 // lie above twice each prime; a sum of two products; the product modulo 2^(words' bits) - 1 against
-// the schoolbook's folded, where the carries wrap around, twice for factors of all ones.
+// the schoolbook's folded, where the carries wrap around, twice for factors of all ones, also
+// two such products of one factor at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,6 +142,13 @@ TEST_P(WrappedProductTest, MatchesTheSchoolbookFolded) {
   std::vector<Word> wrapped(row.length);
   exact::MultiplyModuloWrap(a.data(), a.size(), b.data(), b.size(), row.length, wrapped.data());
   EXPECT_EQ(Folded(wrapped, row.length), Folded(SchoolbookProduct(a, b), row.length));
+  // Twice with a shared factor: b and a shorter c.
+  const std::vector<Word> c(b.begin(), b.begin() + std::ptrdiff_t(b.size() + 1) / 2);
+  std::vector<Word> first(row.length), second(row.length);
+  exact::MultiplyTwiceModuloWrap(a.data(), a.size(), b.data(), b.size(), c.data(), c.size(),
+                                 row.length, first.data(), second.data());
+  EXPECT_EQ(Folded(first, row.length), Folded(SchoolbookProduct(a, b), row.length)) << "twice, b";
+  EXPECT_EQ(Folded(second, row.length), Folded(SchoolbookProduct(a, c), row.length)) << "twice, c";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, WrappedProductTest,
