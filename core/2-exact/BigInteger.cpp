@@ -19,6 +19,18 @@ constexpr std::size_t kTransformWords = (kWordBits == 32 ? 32768 : 65536) / kWor
 // Below this many words of the wrap, cpp_int's whole product, folded, is the faster.
 constexpr std::size_t kWrapWords = (kWordBits == 32 ? 16384 : 32768) / kWordBits;
 
+// cpp_int's limbs as our transforms' words, the same type where cpp_int is the build's (Windows,
+// WebAssembly) and of the same size elsewhere.
+static_assert(sizeof(boost::multiprecision::limb_type) == sizeof(Word));
+const Word* WordsOf(const BigInteger& x) {
+  return reinterpret_cast<const Word*>(x.backend().limbs());
+}
+// x's limbs made that many, for a result to be written in, and normalised after.
+Word* ResizedWords(BigInteger& x, std::size_t words) {
+  x.backend().resize(words, words);
+  return reinterpret_cast<Word*>(x.backend().limbs());
+}
+
 // The product of the integers in [low, high), halved so that the factors stay of like size.
 BigInteger Product(std::uint32_t low, std::uint32_t high) {
   if (high - low <= 16) {
@@ -81,22 +93,16 @@ BigInteger Multiply(const BigInteger& a, const BigInteger& b) {
 #ifdef EXACT_BIG_INTEGER_GMP
   return a * b;
 #else
-  // The same type where cpp_int is the build's (Windows, WebAssembly); of the same size elsewhere.
-  using Limb = boost::multiprecision::limb_type;
-  static_assert(sizeof(Limb) == sizeof(Word));
   const auto& x = a.backend();
   const auto& y = b.backend();
   if (std::min(x.size(), y.size()) < kTransformWords || !FitsTransforms(x.size(), y.size())) {
     return a * b;
   }
   BigInteger product;
-  auto& words = product.backend();
-  words.resize(x.size() + y.size(), x.size() + y.size());
-  MultiplyByTransforms(reinterpret_cast<const Word*>(x.limbs()), x.size(),
-                       reinterpret_cast<const Word*>(y.limbs()), y.size(),
-                       reinterpret_cast<Word*>(words.limbs()));
-  words.normalize();
-  if ((a < 0) != (b < 0)) words.negate();
+  MultiplyByTransforms(WordsOf(a), x.size(), WordsOf(b), y.size(),
+                       ResizedWords(product, x.size() + y.size()));
+  product.backend().normalize();
+  if ((a < 0) != (b < 0)) product.backend().negate();
   return product;
 #endif
 }
@@ -108,20 +114,13 @@ BigInteger MultiplyModuloWrap(const BigInteger& a, const BigInteger& b, std::siz
     const unsigned bits = unsigned(words) * kWordBits;
     return (product >> bits) + (product & ((BigInteger(1) << bits) - 1));
   }
-  const auto& x = a.backend();
-  const auto& y = b.backend();
   BigInteger product;
-  auto& limbs = product.backend();
-  limbs.resize(words, words);
-  MultiplyModuloWrap(reinterpret_cast<const Word*>(x.limbs()), x.size(),
-                     reinterpret_cast<const Word*>(y.limbs()), y.size(), words,
-                     reinterpret_cast<Word*>(limbs.limbs()));
-  limbs.normalize();
+  MultiplyModuloWrap(WordsOf(a), a.backend().size(), WordsOf(b), b.backend().size(), words,
+                     ResizedWords(product, words));
+  product.backend().normalize();
   return product;
 }
-#endif
 
-#ifndef EXACT_BIG_INTEGER_GMP
 void MultiplyTwiceModuloWrap(const BigInteger& a, const BigInteger& b, const BigInteger& c,
                              std::size_t words, BigInteger& first, BigInteger& second) {
   if (words < kWrapWords) {
@@ -129,19 +128,11 @@ void MultiplyTwiceModuloWrap(const BigInteger& a, const BigInteger& b, const Big
     second = MultiplyModuloWrap(a, c, words);
     return;
   }
-  const auto words_of = [](const BigInteger& x) {
-    return reinterpret_cast<const Word*>(x.backend().limbs());
-  };
-  auto& firstLimbs = first.backend();
-  auto& secondLimbs = second.backend();
-  firstLimbs.resize(words, words);
-  secondLimbs.resize(words, words);
-  MultiplyTwiceModuloWrap(words_of(a), a.backend().size(), words_of(b), b.backend().size(),
-                          words_of(c), c.backend().size(), words,
-                          reinterpret_cast<Word*>(firstLimbs.limbs()),
-                          reinterpret_cast<Word*>(secondLimbs.limbs()));
-  firstLimbs.normalize();
-  secondLimbs.normalize();
+  MultiplyTwiceModuloWrap(WordsOf(a), a.backend().size(), WordsOf(b), b.backend().size(),
+                          WordsOf(c), c.backend().size(), words, ResizedWords(first, words),
+                          ResizedWords(second, words));
+  first.backend().normalize();
+  second.backend().normalize();
 }
 #endif
 
@@ -157,14 +148,9 @@ BigInteger SumOfProducts(const BigInteger& a, const BigInteger& b, const BigInte
     return Multiply(a, b) + Multiply(c, d);
   }
   BigInteger sum;
-  auto& limbs = sum.backend();
-  limbs.resize(longer + 1, longer + 1);
-  const auto words_of = [](const auto& backend) {
-    return reinterpret_cast<const Word*>(backend.limbs());
-  };
-  SumOfProductsByTransforms(words_of(w), w.size(), words_of(x), x.size(), words_of(y), y.size(),
-                            words_of(z), z.size(), reinterpret_cast<Word*>(limbs.limbs()));
-  limbs.normalize();
+  SumOfProductsByTransforms(WordsOf(a), w.size(), WordsOf(b), x.size(), WordsOf(c), y.size(),
+                            WordsOf(d), z.size(), ResizedWords(sum, longer + 1));
+  sum.backend().normalize();
   return sum;
 #endif
 }
@@ -210,8 +196,37 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
 
 BigInteger Divisor::Remainder(const BigInteger& x) const { return x % divisor_; }
 #else
+namespace {
+
+// The least power of two of at least 2 words that holds this many bits.
+std::size_t WrapWords(unsigned bits) {
+  std::size_t words = 2;
+  while (words * kWordBits < bits) words *= 2;
+  return words;
+}
+
+// x times the factor modulo its wrap, x of at most the wrap's words.
+BigInteger TimesPrepared(const PreparedFactor& factor, const BigInteger& x) {
+  BigInteger product;
+  factor.MultiplyModuloWrap(WordsOf(x), x.backend().size(), ResizedWords(product, factor.Length()));
+  product.backend().normalize();
+  return product;
+}
+
+}  // namespace
+
+// Each division takes two products by the reciprocal and the divisor: where they are long enough
+// for the transforms, each is transformed once for all of them, at a wrap that holds the whole
+// product by the reciprocal and, for x - q d, more than 16 times the divisor.
 Divisor::Divisor(BigInteger divisor) : divisor_(std::move(divisor)), bits_(Bits(divisor_)) {
-  if (bits_ > kReciprocalBits) reciprocal_ = Reciprocal(divisor_, bits_);
+  if (bits_ <= kReciprocalBits) return;
+  reciprocal_ = Reciprocal(divisor_, bits_);
+  if (WrapWords(bits_ + 4) >= kWrapWords) {
+    reciprocalTransforms_ = PreparedFactor(WordsOf(reciprocal_), reciprocal_.backend().size(),
+                                           WrapWords(2 * bits_ + 4));
+    divisorTransforms_ =
+        PreparedFactor(WordsOf(divisor_), divisor_.backend().size(), WrapWords(bits_ + 4));
+  }
 }
 
 // Barrett: for x below 4^bits, q = ((x >> (bits - 1)) R) >> (bits + 1) falls short of the
@@ -238,7 +253,10 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
     quotient = 0;
     remainder = x;
   } else {
-    quotient = Multiply(x >> (bits_ - 1), reciprocal_) >> (bits_ + 1);
+    const BigInteger upper = x >> (bits_ - 1);
+    quotient = (reciprocalTransforms_.Length() != 0 ? TimesPrepared(reciprocalTransforms_, upper)
+                                                    : Multiply(upper, reciprocal_)) >>
+               (bits_ + 1);
     remainder = RemainderOf(x, quotient);
   }
   while (remainder < 0) {
@@ -254,13 +272,14 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
 // x - q d, which lies within a few divisors of 0: modulo a wrap of more than 16 times the
 // divisor, set in that range.
 BigInteger Divisor::RemainderOf(const BigInteger& x, const BigInteger& quotient) const {
-  std::size_t words = 2;
-  while (words * kWordBits < bits_ + 4) words *= 2;
+  const std::size_t words = WrapWords(bits_ + 4);
   const unsigned wrapBits = unsigned(words) * kWordBits;
   const BigInteger wrap = (BigInteger(1) << wrapBits) - 1;
   // x, below the wrap's square, folded once.
   BigInteger remainder =
-      (x >> wrapBits) + (x & wrap) - MultiplyModuloWrap(quotient, divisor_, words);
+      (x >> wrapBits) + (x & wrap) -
+      (divisorTransforms_.Length() != 0 ? TimesPrepared(divisorTransforms_, quotient)
+                                        : MultiplyModuloWrap(quotient, divisor_, words));
   while (remainder < 0) remainder += wrap;
   while (remainder >= wrap) remainder -= wrap;
   if (remainder > (wrap >> 1)) remainder -= wrap;

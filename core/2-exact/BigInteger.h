@@ -17,6 +17,8 @@
 #undef BOOST_HAS_INT128
 #endif
 #include <boost/multiprecision/cpp_int.hpp>
+
+#include "core/2-exact/TransformProduct.h"
 #endif
 
 namespace exact {
@@ -65,6 +67,8 @@ class Divisor {
 
   unsigned bits_ = 0;      // of the divisor
   BigInteger reciprocal_;  // floor(4^bits / d), or 0 for a divisor too short to need it
+  // The transforms of the reciprocal and the divisor, for a divisor long enough for them.
+  PreparedFactor reciprocalTransforms_, divisorTransforms_;
 #endif
 };
 

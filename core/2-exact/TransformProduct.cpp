@@ -385,4 +385,21 @@ void MultiplyTwiceModuloWrap(const Word* a, std::size_t aWords, const Word* b, s
   WrapCarry(CombineResidues(secondResidues, length, second), length, second);
 }
 
+PreparedFactor::PreparedFactor(const Word* x, std::size_t words, std::size_t length)
+    : length_(length) {
+  for (std::size_t k = 0; k < 3; ++k) transforms_[k] = Transforms(k, length).Forward(x, words);
+}
+
+void PreparedFactor::MultiplyModuloWrap(const Word* b, std::size_t bWords, Word* product) const {
+  std::array<std::vector<Word>, 3> residues;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Transforms transforms(k, length_);
+    std::vector<Word> values = transforms.Forward(b, bWords);
+    transforms.Multiply(values, transforms_[k]);
+    residues[k].resize(length_);
+    transforms.Back(values, residues[k].data());
+  }
+  WrapCarry(CombineResidues(residues, length_, product), length_, product);
+}
+
 }  // namespace exact

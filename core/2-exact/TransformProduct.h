@@ -3,7 +3,9 @@
 // that grows as n log n where cpp_int's Karatsuba grows as n^1.58.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "core/2-exact/ModularArithmetic.h"
 
@@ -28,5 +30,20 @@ void MultiplyModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::s
 void MultiplyTwiceModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
                              const Word* c, std::size_t cWords, std::size_t length, Word* first,
                              Word* second);
+
+// A factor's transforms of one length, made once for many wrapped products by it.
+class PreparedFactor {
+ public:
+  PreparedFactor() = default;
+  // For products modulo 2^(kWordBits length) - 1, length as for MultiplyModuloWrap.
+  PreparedFactor(const Word* x, std::size_t words, std::size_t length);
+  std::size_t Length() const { return length_; }
+  // product[0, length) = x · b modulo 2^(kWordBits length) - 1, b of at most length words.
+  void MultiplyModuloWrap(const Word* b, std::size_t bWords, Word* product) const;
+
+ private:
+  std::size_t length_ = 0;
+  std::array<std::vector<Word>, 3> transforms_;
+};
 
 }  // namespace exact
