@@ -64,6 +64,10 @@ void AppendDecimal(const BigInteger& x, const std::vector<Divisor>& powers, int 
   AppendDecimal(remainder, powers, level - 1, text);
 }
 
+// x - q d is found modulo a wrap this many bits longer than the divisor, far more than the few
+// divisors it may lie from 0.
+constexpr unsigned kRemainderMarginBits = 16;
+
 // Below this many bits a divisor's reciprocal costs more than it saves.
 constexpr unsigned kReciprocalBits = 2048;
 
@@ -217,15 +221,15 @@ BigInteger TimesPrepared(const PreparedFactor& factor, const BigInteger& x) {
 
 // Each division takes two products by the reciprocal and the divisor: where they are long enough
 // for the transforms, each is transformed once for all of them, at a wrap that holds the whole
-// product by the reciprocal and, for x - q d, more than 16 times the divisor.
+// product by the reciprocal and, for x - q d, the remainder's range.
 Divisor::Divisor(BigInteger divisor) : divisor_(std::move(divisor)), bits_(Bits(divisor_)) {
   if (bits_ <= kReciprocalBits) return;
   reciprocal_ = Reciprocal(divisor_, bits_);
-  if (WrapWords(bits_ + 4) >= kWrapWords) {
+  if (WrapWords(bits_ + kRemainderMarginBits) >= kWrapWords) {
     reciprocalTransforms_ = PreparedFactor(WordsOf(reciprocal_), reciprocal_.backend().size(),
                                            WrapWords(2 * bits_ + 4));
-    divisorTransforms_ =
-        PreparedFactor(WordsOf(divisor_), divisor_.backend().size(), WrapWords(bits_ + 4));
+    divisorTransforms_ = PreparedFactor(WordsOf(divisor_), divisor_.backend().size(),
+                                        WrapWords(bits_ + kRemainderMarginBits));
   }
 }
 
@@ -269,10 +273,10 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
   }
 }
 
-// x - q d, which lies within a few divisors of 0: modulo a wrap of more than 16 times the
-// divisor, set in that range.
+// x - q d, which lies within a few divisors of 0 (q off by a few units, as the reciprocal is):
+// modulo a wrap of more than 2^kRemainderMarginBits divisors, set in that range.
 BigInteger Divisor::RemainderOf(const BigInteger& x, const BigInteger& quotient) const {
-  const std::size_t words = WrapWords(bits_ + 4);
+  const std::size_t words = WrapWords(bits_ + kRemainderMarginBits);
   const unsigned wrapBits = unsigned(words) * kWordBits;
   const BigInteger wrap = (BigInteger(1) << wrapBits) - 1;
   // x, below the wrap's square, folded once.
