@@ -89,6 +89,21 @@ BigInteger Reciprocal(const BigInteger& d, unsigned bits) {
   const BigInteger x = half << shift;
   return error < 0 ? BigInteger(x - step) : BigInteger(x + step);
 }
+
+// The least power of two of at least 2 words that holds this many bits.
+std::size_t WrapWords(unsigned bits) {
+  std::size_t words = 2;
+  while (words * kWordBits < bits) words *= 2;
+  return words;
+}
+
+// x times the factor modulo its wrap, x of at most the wrap's words.
+BigInteger TimesPrepared(const PreparedFactor& factor, const BigInteger& x) {
+  BigInteger product;
+  factor.MultiplyModuloWrap(WordsOf(x), x.backend().size(), ResizedWords(product, factor.Length()));
+  product.backend().normalize();
+  return product;
+}
 #endif
 
 }  // namespace
@@ -132,32 +147,11 @@ void MultiplyTwiceModuloWrap(const BigInteger& a, const BigInteger& b, const Big
     second = MultiplyModuloWrap(a, c, words);
     return;
   }
-  MultiplyTwiceModuloWrap(WordsOf(a), a.backend().size(), WordsOf(b), b.backend().size(),
-                          WordsOf(c), c.backend().size(), words, ResizedWords(first, words),
-                          ResizedWords(second, words));
-  first.backend().normalize();
-  second.backend().normalize();
+  const PreparedFactor prepared(WordsOf(a), a.backend().size(), words);
+  first = TimesPrepared(prepared, b);
+  second = TimesPrepared(prepared, c);
 }
 #endif
-
-BigInteger SumOfProducts(const BigInteger& a, const BigInteger& b, const BigInteger& c,
-                         const BigInteger& d) {
-#ifdef EXACT_BIG_INTEGER_GMP
-  return a * b + c * d;
-#else
-  const auto &w = a.backend(), &x = b.backend(), &y = c.backend(), &z = d.backend();
-  const std::size_t longer = std::max(w.size() + x.size(), y.size() + z.size());
-  if (std::min({w.size(), x.size(), y.size(), z.size()}) < kTransformWords ||
-      !FitsTransforms(longer, 0)) {
-    return Multiply(a, b) + Multiply(c, d);
-  }
-  BigInteger sum;
-  SumOfProductsByTransforms(WordsOf(a), w.size(), WordsOf(b), x.size(), WordsOf(c), y.size(),
-                            WordsOf(d), z.size(), ResizedWords(sum, longer + 1));
-  sum.backend().normalize();
-  return sum;
-#endif
-}
 
 BigInteger Factorial(std::uint32_t m) {
 #ifdef EXACT_BIG_INTEGER_GMP
@@ -200,24 +194,6 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
 
 BigInteger Divisor::Remainder(const BigInteger& x) const { return x % divisor_; }
 #else
-namespace {
-
-// The least power of two of at least 2 words that holds this many bits.
-std::size_t WrapWords(unsigned bits) {
-  std::size_t words = 2;
-  while (words * kWordBits < bits) words *= 2;
-  return words;
-}
-
-// x times the factor modulo its wrap, x of at most the wrap's words.
-BigInteger TimesPrepared(const PreparedFactor& factor, const BigInteger& x) {
-  BigInteger product;
-  factor.MultiplyModuloWrap(WordsOf(x), x.backend().size(), ResizedWords(product, factor.Length()));
-  product.backend().normalize();
-  return product;
-}
-
-}  // namespace
 
 // Each division takes two products by the reciprocal and the divisor: where they are long enough
 // for the transforms, each is transformed once for all of them, at a wrap that holds the whole

@@ -32,9 +32,6 @@ using BigInteger = boost::multiprecision::cpp_int;
 // a · b: on cpp_int, long ones by our transforms (TransformProduct.h), faster there than
 // cpp_int's Karatsuba there.
 BigInteger Multiply(const BigInteger& a, const BigInteger& b);
-// a · b + c · d for a, b, c, d >= 0: on cpp_int, long ones in one pass of our transforms.
-BigInteger SumOfProducts(const BigInteger& a, const BigInteger& b, const BigInteger& c,
-                         const BigInteger& d);
 BigInteger Factorial(std::uint32_t m);
 #ifndef EXACT_BIG_INTEGER_GMP
 // a · b modulo 2^(kWordBits words) - 1, for a power of two words of at least 2 and a, b >= 0 of

@@ -215,26 +215,18 @@ BigInteger FromResidues(const std::vector<Word>& numerators, const std::vector<W
     sums[k] = BlockValue(&numerators[first], &denominators[first], &primes[first],
                          &primeCofactors[first], count);
   });
-  // Up: x_v = x_a m_b + x_b m_a; on threads the two products of a node apart, as the last
-  // levels have few nodes, on one thread at once.
+  // Up: x_v = x_a m_b + x_b m_a, the two products of a node apart, as the last levels have few.
   for (std::size_t k = 0; k + 1 < tree.size(); ++k) {
     const Level& level = tree[k];
+    Level products(sums.size() / 2 * 2);
+    pool.ForEach(products.size(), [&](std::size_t i, unsigned) {
+      pool.ThrowIfStopped();
+      products[i] = Multiply(sums[i], level[i ^ 1]);
+    });
     Level above((sums.size() + 1) / 2);
-    if (pool.Threads() == 1) {
-      for (std::size_t i = 0; i + 1 < sums.size(); i += 2) {
-        pool.ThrowIfStopped();
-        above[i / 2] = SumOfProducts(sums[i], level[i + 1], sums[i + 1], level[i]);
-      }
-    } else {
-      Level products(sums.size() / 2 * 2);
-      pool.ForEach(products.size(), [&](std::size_t i, unsigned) {
-        pool.ThrowIfStopped();
-        products[i] = Multiply(sums[i], level[i ^ 1]);
-      });
-      for (std::size_t i = 0; i + 1 < sums.size(); i += 2) {
-        above[i / 2] = std::move(products[i]);
-        above[i / 2] += products[i + 1];
-      }
+    for (std::size_t i = 0; i + 1 < sums.size(); i += 2) {
+      above[i / 2] = std::move(products[i]);
+      above[i / 2] += products[i + 1];
     }
     if (sums.size() % 2 == 1) above.back() = std::move(sums.back());
     sums = std::move(above);

@@ -1,6 +1,5 @@
 // The transforms go over the words as they are: each coefficient of the product is below
-// n 2^(2 kWordBits) (twice that for a sum of two products), which the three primes' product
-// exceeds for every length allowed. The primes
+// n 2^(2 kWordBits), which the three primes' product exceeds for every length allowed. The primes
 // are c 2^24 + 1, so that 2^24-th roots of unity exist modulo each; a quadratic non-residue g
 // gives one, g^c. The forward transform leaves its values in bit-reversed order and the inverse
 // takes them so, so that neither reorders.
@@ -152,14 +151,6 @@ Word BelowPrime(Word x, Word prime) {
   return x >= prime ? x - prime : x;
 }
 
-// A factor pair of a sum of products.
-struct Factors {
-  const Word* a;
-  std::size_t aWords;
-  const Word* b;
-  std::size_t bWords;
-};
-
 // The twiddles of each level h up to a length: the same for every longer length, so that one
 // table serves every transform as short or shorter. Kept for each prime on each thread up to a
 // length whose tables stay small beside the transforms' own vectors.
@@ -232,40 +223,17 @@ class Transforms {
   const RootTables& tables_;
 };
 
-// The cyclic convolution of sum a_k b_k modulo one of the primes, as integers below it.
-void Convolution(std::size_t prime, const Factors* pairs, std::size_t count, std::size_t length,
-                 Word* result) {
+// The cyclic convolution of a and b modulo one of the primes, as integers below it.
+void Convolution(std::size_t prime, const Word* a, std::size_t aWords, const Word* b,
+                 std::size_t bWords, std::size_t length, Word* result) {
   const Transforms transforms(prime, length);
-  std::vector<Word> sum;
-  for (std::size_t k = 0; k < count; ++k) {
-    const Factors& pair = pairs[k];
-    std::vector<Word> fa = transforms.Forward(pair.a, pair.aWords);
-    if (pair.a == pair.b && pair.aWords == pair.bWords) {
-      transforms.Multiply(fa, fa);
-    } else {
-      transforms.Multiply(fa, transforms.Forward(pair.b, pair.bWords));
-    }
-    if (k == 0) {
-      sum = std::move(fa);
-    } else {
-      for (std::size_t i = 0; i < length; ++i) sum[i] = transforms.Field().Add(sum[i], fa[i]);
-    }
+  std::vector<Word> fa = transforms.Forward(a, aWords);
+  if (a == b && aWords == bWords) {
+    transforms.Multiply(fa, fa);
+  } else {
+    transforms.Multiply(fa, transforms.Forward(b, bWords));
   }
-  transforms.Back(sum, result);
-}
-
-// a b and a c modulo one of the primes, a transformed once for both.
-void TwoConvolutions(std::size_t prime, const Word* a, std::size_t aWords, const Word* b,
-                     std::size_t bWords, const Word* c, std::size_t cWords, std::size_t length,
-                     Word* first, Word* second) {
-  const Transforms transforms(prime, length);
-  const std::vector<Word> fa = transforms.Forward(a, aWords);
-  std::vector<Word> fb = transforms.Forward(b, bWords);
-  transforms.Multiply(fb, fa);
-  transforms.Back(fb, first);
-  std::vector<Word> fc = transforms.Forward(c, cWords);
-  transforms.Multiply(fc, fa);
-  transforms.Back(fc, second);
+  transforms.Back(fa, result);
 }
 
 // Adds v at word position (0 or 1) of a three-word number that stays below 2^(3 kWordBits).
@@ -313,14 +281,15 @@ std::array<Word, 3> CombineResidues(const std::array<std::vector<Word>, 3>& resi
   return carry;
 }
 
-// The cyclic convolution of sum a_k b_k of that length into product[0, coefficients); returns
-// the carry beyond.
-std::array<Word, 3> ConvolutionWords(const Factors* pairs, std::size_t count, std::size_t length,
+// The cyclic convolution of a and b of that length into product[0, coefficients); returns the
+// carry beyond.
+std::array<Word, 3> ConvolutionWords(const Word* a, std::size_t aWords, const Word* b,
+                                     std::size_t bWords, std::size_t length,
                                      std::size_t coefficients, Word* product) {
   std::array<std::vector<Word>, 3> residues;
   for (std::size_t k = 0; k < 3; ++k) {
     residues[k].resize(length);
-    Convolution(k, pairs, count, length, residues[k].data());
+    Convolution(k, a, aWords, b, bWords, length, residues[k].data());
   }
   return CombineResidues(residues, coefficients, product);
 }
@@ -349,40 +318,12 @@ void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std:
   const std::size_t coefficients = aWords + bWords - 1;
   std::size_t length = 1;
   while (length < coefficients) length *= 2;
-  const Factors pair{a, aWords, b, bWords};
-  product[coefficients] = ConvolutionWords(&pair, 1, length, coefficients, product)[0];
-}
-
-void SumOfProductsByTransforms(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
-                               const Word* c, std::size_t cWords, const Word* d, std::size_t dWords,
-                               Word* sum) {
-  const std::size_t coefficients = std::max(aWords + bWords, cWords + dWords) - 1;
-  std::size_t length = 1;
-  while (length < coefficients) length *= 2;
-  const std::array<Factors, 2> pairs{{{a, aWords, b, bWords}, {c, cWords, d, dWords}}};
-  const std::array<Word, 3> carry = ConvolutionWords(pairs.data(), 2, length, coefficients, sum);
-  sum[coefficients] = carry[0];
-  sum[coefficients + 1] = carry[1];
+  product[coefficients] = ConvolutionWords(a, aWords, b, bWords, length, coefficients, product)[0];
 }
 
 void MultiplyModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
                         std::size_t length, Word* product) {
-  const Factors pair{a, aWords, b, bWords};
-  WrapCarry(ConvolutionWords(&pair, 1, length, length, product), length, product);
-}
-
-void MultiplyTwiceModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
-                             const Word* c, std::size_t cWords, std::size_t length, Word* first,
-                             Word* second) {
-  std::array<std::vector<Word>, 3> firstResidues, secondResidues;
-  for (std::size_t k = 0; k < 3; ++k) {
-    firstResidues[k].resize(length);
-    secondResidues[k].resize(length);
-    TwoConvolutions(k, a, aWords, b, bWords, c, cWords, length, firstResidues[k].data(),
-                    secondResidues[k].data());
-  }
-  WrapCarry(CombineResidues(firstResidues, length, first), length, first);
-  WrapCarry(CombineResidues(secondResidues, length, second), length, second);
+  WrapCarry(ConvolutionWords(a, aWords, b, bWords, length, length, product), length, product);
 }
 
 PreparedFactor::PreparedFactor(const Word* x, std::size_t words, std::size_t length)

@@ -16,21 +16,12 @@ bool FitsTransforms(std::size_t aWords, std::size_t bWords);
 // product[0, aWords + bWords) = a · b, the words low first.
 void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
                           Word* product);
-// sum[0, max(aWords + bWords, cWords + dWords) + 1) = a · b + c · d, in one inverse transform.
-void SumOfProductsByTransforms(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
-                               const Word* c, std::size_t cWords, const Word* d, std::size_t dWords,
-                               Word* sum);
 // product[0, length) = a · b modulo 2^(kWordBits length) - 1, for a power of two length of at
 // least 2, aWords and bWords (and at most 2^23): the transforms' product of that length, without
 // the words beyond, for a caller that needs only the low words or knows the product's range.
 // The result is below 2^(kWordBits length), the modulus itself standing for 0 at times.
 void MultiplyModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
                         std::size_t length, Word* product);
-// The same for a · b into first and a · c into second, a's transforms made once for both.
-void MultiplyTwiceModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
-                             const Word* c, std::size_t cWords, std::size_t length, Word* first,
-                             Word* second);
-
 // A factor's transforms of one length, made once for many wrapped products by it.
 class PreparedFactor {
  public:

@@ -1,12 +1,11 @@
 // The transforms' product of long numbers against the schoolbook's, word by word: short and long
 // factors (down to a transform of two values, all of whose roots are 1), unequal lengths, a
 // square, and factors of all ones, whose coefficients and carries are the largest and whose words
-// lie above twice each prime; a sum of two products; the product modulo 2^(words' bits) - 1 against
-// the schoolbook's folded, where the carries wrap around, twice for factors of all ones, also
-// two such products of one factor at once.
+// lie above twice each prime; the product modulo 2^(words' bits) - 1 against the schoolbook's
+// folded, where the carries wrap around, twice for factors of all ones, also by a factor
+// transformed once for several products.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <random>
 #include <string>
@@ -70,35 +69,6 @@ TEST(TransformProductTest, SquaresAFactorPassedTwice) {
   EXPECT_EQ(square, SchoolbookProduct(a, a));
 }
 
-// a b + c d in one pass against the schoolbook's two products added, with unequal lengths and
-// all ones, whose sums' coefficients are the largest.
-TEST(TransformProductTest, SumsTwoProducts) {
-  std::mt19937_64 random(11);
-  for (const bool allOnes : {false, true}) {
-    const auto factor = [&](std::size_t words) {
-      std::vector<Word> x(words, Word(~Word(0)));
-      if (!allOnes) {
-        for (Word& w : x) w = static_cast<Word>(random());
-      }
-      return x;
-    };
-    const std::vector<Word> a = factor(900), b = factor(700), c = factor(1000), d = factor(650);
-    std::vector<Word> expected = SchoolbookProduct(a, b);
-    const std::vector<Word> cd = SchoolbookProduct(c, d);
-    expected.resize(std::max(expected.size(), cd.size()) + 1, 0);
-    DoubleWord carry = 0;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      carry += DoubleWord(expected[i]) + (i < cd.size() ? cd[i] : 0);
-      expected[i] = Word(carry);
-      carry >>= kWordBits;
-    }
-    std::vector<Word> sum(expected.size());
-    exact::SumOfProductsByTransforms(a.data(), a.size(), b.data(), b.size(), c.data(), c.size(),
-                                     d.data(), d.size(), sum.data());
-    EXPECT_EQ(sum, expected) << (allOnes ? "all ones" : "random words");
-  }
-}
-
 // x modulo 2^(kWordBits length) - 1, in length words, the modulus itself as 0.
 std::vector<Word> Folded(const std::vector<Word>& x, std::size_t length) {
   std::vector<Word> folded(length, 0);
@@ -142,13 +112,14 @@ TEST_P(WrappedProductTest, MatchesTheSchoolbookFolded) {
   std::vector<Word> wrapped(row.length);
   exact::MultiplyModuloWrap(a.data(), a.size(), b.data(), b.size(), row.length, wrapped.data());
   EXPECT_EQ(Folded(wrapped, row.length), Folded(SchoolbookProduct(a, b), row.length));
-  // Twice with a shared factor: b and a shorter c.
+  // By a's transforms made once: times b and a shorter c.
+  const exact::PreparedFactor prepared(a.data(), a.size(), row.length);
   const std::vector<Word> c(b.begin(), b.begin() + std::ptrdiff_t(b.size() + 1) / 2);
-  std::vector<Word> first(row.length), second(row.length);
-  exact::MultiplyTwiceModuloWrap(a.data(), a.size(), b.data(), b.size(), c.data(), c.size(),
-                                 row.length, first.data(), second.data());
-  EXPECT_EQ(Folded(first, row.length), Folded(SchoolbookProduct(a, b), row.length)) << "twice, b";
-  EXPECT_EQ(Folded(second, row.length), Folded(SchoolbookProduct(a, c), row.length)) << "twice, c";
+  for (const std::vector<Word>* other : {&b, &c}) {
+    prepared.MultiplyModuloWrap(other->data(), other->size(), wrapped.data());
+    EXPECT_EQ(Folded(wrapped, row.length), Folded(SchoolbookProduct(a, *other), row.length))
+        << "prepared, times " << other->size() << " words";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, WrappedProductTest,
