@@ -13,6 +13,10 @@
 namespace exact {
 namespace {
 
+// x^y for x > 0, from log2 and exp2: the library's pow, the estimate's only caller of it, would
+// add its own few kilobytes to the page's worker.
+double Power(double x, double y) { return std::exp2(y * std::log2(x)); }
+
 // seconds on one thread, on that many when the part kept whole is that share.
 double OnThreads(double seconds, double wholeShare, double threads) {
   return seconds * (wholeShare + (1 - wholeShare) / threads);
@@ -51,9 +55,9 @@ double CppIntSlowdown(const CountMachine& machine) { return machine.wordBits == 
 // 5.3 s there, 0.4 s at 10^6 bits.
 double SecondsForRemainders(double stirlingBits, const CountMachine& machine) {
   const double millions = stirlingBits / 1e6;
-  if (machine.gmp) return 0.08 * std::pow(millions, 1.22);
-  if (machine.wordBits == 32) return 0.4 * std::pow(millions, 1.12);
-  return 0.2 * std::pow(millions, 1.23) * CppIntSlowdown(machine);
+  if (machine.gmp) return 0.08 * Power(millions, 1.22);
+  if (machine.wordBits == 32) return 0.4 * Power(millions, 1.12);
+  return 0.2 * Power(millions, 1.23) * CppIntSlowdown(machine);
 }
 
 CountMachine On(CountMachine machine, unsigned threads) {
@@ -99,8 +103,8 @@ double SecondsForDecimal(double bits, const CountMachine& machine) {
   // GMP: 0.2 s at 10^7 bits, 3.5 s at 10^8, 141 s at 2^31; cpp_int natively 0.66 s at 10^7, under
   // node 1.6 s.
   const double tens = bits / 1e7;
-  if (machine.gmp) return 0.2 * std::pow(tens, 1.245);
-  return 0.66 * std::pow(tens, 1.05) * (machine.wordBits == 32 ? 2.4 : CppIntSlowdown(machine));
+  if (machine.gmp) return 0.2 * Power(tens, 1.245);
+  return 0.66 * Power(tens, 1.05) * (machine.wordBits == 32 ? 2.4 : CppIntSlowdown(machine));
 }
 
 namespace {
@@ -129,7 +133,7 @@ CountSize EstimateOnThreads(std::uint32_t n, std::uint32_t m, const CountMachine
     // that with cpp_int natively), the powers shared among the threads.
     const double powers = PowersOfPowerSum(m);
     const double powerSeconds =
-        3.5e-11 * powers * std::pow(bits, 1.25) * (machine.gmp ? 1 : 2.2 * CppIntSlowdown(machine));
+        3.5e-11 * powers * Power(bits, 1.25) * (machine.gmp ? 1 : 2.2 * CppIntSlowdown(machine));
     seconds += OnThreads(powerSeconds, 0.2, std::min(threads, powers));
     // The odd powers, the sums, and a power being raised on each thread.
     bytes = (double(m) / 2 + std::log2(double(m)) + 4 + 2 * std::min(threads, powers)) * bits / 8;
