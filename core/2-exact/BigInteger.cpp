@@ -128,7 +128,7 @@ BigInteger Multiply(const BigInteger& a, const BigInteger& b) {
 
 #ifndef EXACT_BIG_INTEGER_GMP
 BigInteger MultiplyModuloWrap(const BigInteger& a, const BigInteger& b, std::size_t words) {
-  if (words < kWrapWords) {
+  if (words < kWrapWords || !FitsTransforms(words, 0)) {
     const BigInteger product = a * b;
     const unsigned bits = unsigned(words) * kWordBits;
     return (product >> bits) + (product & ((BigInteger(1) << bits) - 1));
@@ -142,7 +142,7 @@ BigInteger MultiplyModuloWrap(const BigInteger& a, const BigInteger& b, std::siz
 
 void MultiplyTwiceModuloWrap(const BigInteger& a, const BigInteger& b, const BigInteger& c,
                              std::size_t words, BigInteger& first, BigInteger& second) {
-  if (words < kWrapWords) {
+  if (words < kWrapWords || !FitsTransforms(words, 0)) {
     first = MultiplyModuloWrap(a, b, words);
     second = MultiplyModuloWrap(a, c, words);
     return;
@@ -201,7 +201,8 @@ BigInteger Divisor::Remainder(const BigInteger& x) const { return x % divisor_; 
 Divisor::Divisor(BigInteger divisor) : divisor_(std::move(divisor)), bits_(Bits(divisor_)) {
   if (bits_ <= kReciprocalBits) return;
   reciprocal_ = Reciprocal(divisor_, bits_);
-  if (WrapWords(bits_ + kRemainderMarginBits) >= kWrapWords) {
+  if (WrapWords(bits_ + kRemainderMarginBits) >= kWrapWords &&
+      FitsTransforms(WrapWords(2 * bits_ + 4), 0)) {
     reciprocalTransforms_ = PreparedFactor(WordsOf(reciprocal_), reciprocal_.backend().size(),
                                            WrapWords(2 * bits_ + 4));
     divisorTransforms_ = PreparedFactor(WordsOf(divisor_), divisor_.backend().size(),

@@ -11,13 +11,14 @@
 
 namespace exact {
 
-// Whether MultiplyByTransforms takes numbers of this many words (up to 2^24 of them, together).
+// Whether MultiplyByTransforms takes numbers of this many words (up to 2^24 of them, together), and
+// MultiplyModuloWrap a wrap of aWords + bWords words.
 bool FitsTransforms(std::size_t aWords, std::size_t bWords);
 // product[0, aWords + bWords) = a · b, the words low first.
 void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
                           Word* product);
 // product[0, length) = a · b modulo 2^(kWordBits length) - 1, for a power of two length of at
-// least 2, aWords and bWords (and at most 2^23): the transforms' product of that length, without
+// least 2, aWords and bWords (and at most 2^24): the transforms' product of that length, without
 // the words beyond, for a caller that needs only the low words or knows the product's range.
 // The result is below 2^(kWordBits length), the modulus itself standing for 0 at times.
 void MultiplyModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
