@@ -80,65 +80,100 @@ std::vector<Operand> Operands() {
   return operands;
 }
 
-// Hidden from the optimizer, so that the x87 itself computes every result at run time instead
-// of the compiler folding it by rules of its own.
-template <class Type>
-Type Opaque(Type x) {
-  asm volatile("" : "+m"(x));
-  return x;
+enum class Arity { kOne, kTwo };
+
+// Every case of an operation: each pair of operands, or each operand for an operation of one.
+template <class Visit>
+void ForEachCase(Arity arity, Visit visit) {
+  const std::vector<Operand> operands = Operands();
+  for (const Operand& a : operands) {
+    if (arity == Arity::kOne) {
+      visit(a, a);
+      continue;
+    }
+    for (const Operand& b : operands) visit(a, b);
+  }
 }
 
-template <class Type>
-Type Make(const Operand& operand) {
-  return Opaque(FromFieldsOf<Type>(operand.fields));
+SoftExtended InSoftware(const Operand& operand) {
+  return FromFieldsOf<SoftExtended>(operand.fields);
+}
+
+// The results of every case in one number, FNV-1a taken a word at a time: machines without an
+// x87 compare it with the x87's, recorded below.
+template <class Operation, class Make>
+std::uint64_t DigestOf(Arity arity, Operation operation, Make make) {
+  std::uint64_t digest = 0xCBF29CE484222325u;
+  ForEachCase(arity, [&](const Operand& a, const Operand& b) {
+    const Fields result = operation(make(a), make(b));
+    for (const std::uint64_t word : {std::uint64_t{result.negative},
+                                     std::uint64_t{result.exponentField}, result.significand}) {
+      digest = (digest ^ word) * 0x100000001B3u;
+    }
+  });
+  return digest;
+}
+
+std::string HexDigest(std::uint64_t digest) { return Hex(Fields{false, 0, digest}).substr(6); }
+
+#if SURIETTIVE_HAS_X87
+// Hidden from the optimizer, so that the x87 itself computes every result at run time instead
+// of the compiler folding it by rules of its own.
+X87Extended OnTheX87(const Operand& operand) {
+  X87Extended x = FromFieldsOf<X87Extended>(operand.fields);
+  asm volatile("" : "+m"(x));
+  return x;
 }
 
 // Up to this many mismatches are shown for each operation.
 constexpr int kShownMismatches = 20;
 
-template <class BinaryOperation>
-void CompareEveryPair(const char* operationName, BinaryOperation operation) {
-  const std::vector<Operand> operands = Operands();
+template <class Operation>
+void CompareWithTheX87(const char* operationName, Arity arity, Operation operation) {
   int mismatches = 0;
-  for (const Operand& a : operands) {
-    for (const Operand& b : operands) {
-      const Fields hardware = operation(Make<X87Extended>(a), Make<X87Extended>(b));
-      const Fields software = operation(Make<SoftExtended>(a), Make<SoftExtended>(b));
-      if (hardware != software && ++mismatches <= kShownMismatches) {
-        ADD_FAILURE() << operationName << " " << a.name << " " << Hex(a.fields) << ", " << b.name
-                      << " " << Hex(b.fields) << ": x87 " << Hex(hardware) << ", software "
-                      << Hex(software);
-      }
+  ForEachCase(arity, [&](const Operand& a, const Operand& b) {
+    const Fields hardware = operation(OnTheX87(a), OnTheX87(b));
+    const Fields software = operation(InSoftware(a), InSoftware(b));
+    if (hardware != software && ++mismatches <= kShownMismatches) {
+      ADD_FAILURE() << operationName << " " << a.name << " " << Hex(a.fields)
+                    << (arity == Arity::kTwo ? ", " + b.name + " " + Hex(b.fields) : "") << ": x87 "
+                    << Hex(hardware) << ", software " << Hex(software);
     }
-  }
-  EXPECT_EQ(mismatches, 0) << operationName << ": mismatches in " << operands.size() << "^2 pairs";
+  });
+  EXPECT_EQ(mismatches, 0) << operationName << ": mismatches";
+}
+#endif
+
+// The software's results against the x87's: case by case where there is an x87, else by the
+// x87's digest.
+template <class Operation>
+void Check(const char* operationName, Arity arity, std::uint64_t x87Digest, Operation operation) {
+#if SURIETTIVE_HAS_X87
+  CompareWithTheX87(operationName, arity, operation);
+  EXPECT_EQ(HexDigest(DigestOf(arity, operation, OnTheX87)), HexDigest(x87Digest))
+      << operationName << ": the x87's results against those recorded";
+#endif
+  EXPECT_EQ(HexDigest(DigestOf(arity, operation, InSoftware)), HexDigest(x87Digest))
+      << operationName << ": the software's results against the x87's, recorded";
 }
 
-template <class UnaryOperation>
-void CompareEveryOperand(const char* operationName, UnaryOperation operation) {
-  for (const Operand& a : Operands()) {
-    const Fields hardware = operation(Make<X87Extended>(a));
-    const Fields software = operation(Make<SoftExtended>(a));
-    EXPECT_EQ(Hex(hardware), Hex(software))
-        << operationName << " " << a.name << " " << Hex(a.fields);
-  }
-}
-
+// The digests are the x87's, from its results over the cases of each operation.
 TEST(SoftExtendedSpecialOperands, Multiply) {
-  CompareEveryPair("multiply", [](auto a, auto b) { return FieldsOf(a * b); });
+  Check("multiply", Arity::kTwo, 0x52E8CFEE0360A6C0u,
+        [](auto a, auto b) { return FieldsOf(a * b); });
 }
 
 TEST(SoftExtendedSpecialOperands, Divide) {
-  CompareEveryPair("divide", [](auto a, auto b) { return FieldsOf(a / b); });
+  Check("divide", Arity::kTwo, 0x682219D10382CC4Cu, [](auto a, auto b) { return FieldsOf(a / b); });
 }
 
 TEST(SoftExtendedSpecialOperands, Add) {
-  CompareEveryPair("add", [](auto a, auto b) { return FieldsOf(a + b); });
+  Check("add", Arity::kTwo, 0x04FCF96171B25CC4u, [](auto a, auto b) { return FieldsOf(a + b); });
 }
 
 // The ordering is written into the exponent field: 1 less, 2 greater, 3 equivalent, 4 none.
 TEST(SoftExtendedSpecialOperands, Compare) {
-  CompareEveryPair("compare", [](auto a, auto b) {
+  Check("compare", Arity::kTwo, 0xCAED2EA62DCDFF5Cu, [](auto a, auto b) {
     const std::partial_ordering order = a <=> b;
     const std::uint16_t code = order == std::partial_ordering::less         ? 1
                                : order == std::partial_ordering::greater    ? 2
@@ -149,11 +184,13 @@ TEST(SoftExtendedSpecialOperands, Compare) {
 }
 
 TEST(SoftExtendedSpecialOperands, RoundToInteger) {
-  CompareEveryOperand("round to integer", [](auto a) { return FieldsOf(RoundToInteger(a)); });
+  Check("round to integer", Arity::kOne, 0xF63FD244DC35D4D4u,
+        [](auto a, auto) { return FieldsOf(RoundToInteger(a)); });
 }
 
 TEST(SoftExtendedSpecialOperands, Magnitude) {
-  CompareEveryOperand("magnitude", [](auto a) { return FieldsOf(Magnitude(a)); });
+  Check("magnitude", Arity::kOne, 0xBE8935BD251C9251u,
+        [](auto a, auto) { return FieldsOf(Magnitude(a)); });
 }
 
 }  // namespace
