@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "core/2-exact/BigInteger.h"
+#include "core/2-exact/ModularArithmetic.h"
 #include "tests/exact/BigNumbers.h"
 
 namespace {
 
 using exact::BigInteger;
+using exact::kWordBits;
 
 using exact_test::Bits;
 using exact_test::PowerOfTwo;
@@ -25,7 +27,8 @@ struct DivisorRow {
 
 // A reciprocal from 2049 bits on, found directly up to 4093 bits and by a Newton step from
 // 4094; powers of the words' base (2^32 and 2^64), words of all ones, divisors just above and
-// below a power of two, and the powers of ten that split the digits.
+// below a power of two, the powers of ten that split the digits, and, from 256 words less 15
+// bits, the products by the reciprocal and the divisor modulo a wrap of 512 words or more.
 const DivisorRow kDivisors[] = {
     {"NoReciprocal", PowerOfTwo(2048) - 1},
     {"FirstWithReciprocal", PowerOfTwo(2048) + 1},
@@ -42,6 +45,9 @@ const DivisorRow kDivisors[] = {
     {"TenToThe1024", pow(BigInteger(10), 1024)},
     {"TenToThe4096", pow(BigInteger(10), 4096)},
     {"RandomTwoNewtonSteps", RandomOfBits(17000, 4)},
+    {"LastWithoutWrappedProducts", RandomOfBits(256 * kWordBits - 16, 5)},
+    {"FirstWithWrappedProducts", RandomOfBits(256 * kWordBits - 15, 6)},
+    {"PowerOfTwoWithLongerWraps", PowerOfTwo(512 * kWordBits)},
 };
 
 struct Dividend {
