@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(BothMethods, CountEstimateTest,
                          exact_test::SizeName);
 
 // The count's length against its digits: never below it, at most 2% and a few places above, on
-// both sides of the power sum's choice, near M = N and at it.
+// both sides of the power sum's choice, near M = N and at it, and for the count of 1 (M = 1 or 0).
 class LengthBoundTest : public testing::TestWithParam<Size> {};
 
 TEST_P(LengthBoundTest, BoundsTheCountsLengthClosely) {
@@ -88,11 +88,11 @@ TEST_P(LengthBoundTest, BoundsTheCountsLengthClosely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMethods, LengthBoundTest,
-                         testing::Values(Size{2, 2}, Size{10, 3}, Size{100, 2}, Size{1000, 3},
-                                         Size{10000, 100}, Size{20000, 150}, Size{50000, 50},
-                                         Size{100, 50}, Size{1000, 500}, Size{3000, 1500},
-                                         Size{10000, 5000}, Size{1000, 990}, Size{5000, 4982},
-                                         Size{3000, 3000}),
+                         testing::Values(Size{0, 0}, Size{5, 1}, Size{2, 2}, Size{10, 3},
+                                         Size{100, 2}, Size{1000, 3}, Size{10000, 100},
+                                         Size{20000, 150}, Size{50000, 50}, Size{100, 50},
+                                         Size{1000, 500}, Size{3000, 1500}, Size{10000, 5000},
+                                         Size{1000, 990}, Size{5000, 4982}, Size{3000, 3000}),
                          exact_test::SizeName);
 
 // On one thread a longer count never takes less time or memory: in N, once past the quick counts,

@@ -3,7 +3,8 @@
 // square, and factors of all ones, whose coefficients and carries are the largest and whose words
 // lie above twice each prime; the product modulo 2^(words' bits) - 1 against the schoolbook's
 // folded, where the carries wrap around, twice for factors of all ones, also by a factor
-// transformed once for several products.
+// transformed once for several products; and chosen factors whose carry beyond is a whole word
+// alone, or runs through every word and out of the top once more.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -98,6 +99,22 @@ struct WrappedFactors {
 
 class WrappedProductTest : public testing::TestWithParam<WrappedFactors> {};
 
+// a · b modulo 2^(kWordBits length) - 1 directly, and by a's transforms made once: times b and
+// a shorter c.
+void ExpectWrappedAsFolded(const std::vector<Word>& a, const std::vector<Word>& b,
+                           std::size_t length) {
+  std::vector<Word> wrapped(length);
+  exact::MultiplyModuloWrap(a.data(), a.size(), b.data(), b.size(), length, wrapped.data());
+  EXPECT_EQ(Folded(wrapped, length), Folded(SchoolbookProduct(a, b), length));
+  const exact::PreparedFactor prepared(a.data(), a.size(), length);
+  const std::vector<Word> c(b.begin(), b.begin() + std::ptrdiff_t(b.size() + 1) / 2);
+  for (const std::vector<Word>* other : {&b, &c}) {
+    prepared.MultiplyModuloWrap(other->data(), other->size(), wrapped.data());
+    EXPECT_EQ(Folded(wrapped, length), Folded(SchoolbookProduct(a, *other), length))
+        << "prepared, times " << other->size() << " words";
+  }
+}
+
 TEST_P(WrappedProductTest, MatchesTheSchoolbookFolded) {
   const WrappedFactors& row = GetParam();
   std::mt19937_64 random(row.aWords * 31 + row.length);
@@ -108,17 +125,44 @@ TEST_P(WrappedProductTest, MatchesTheSchoolbookFolded) {
     }
     return x;
   };
-  const std::vector<Word> a = factor(row.aWords), b = factor(row.bWords);
-  std::vector<Word> wrapped(row.length);
-  exact::MultiplyModuloWrap(a.data(), a.size(), b.data(), b.size(), row.length, wrapped.data());
-  EXPECT_EQ(Folded(wrapped, row.length), Folded(SchoolbookProduct(a, b), row.length));
-  // By a's transforms made once: times b and a shorter c.
-  const exact::PreparedFactor prepared(a.data(), a.size(), row.length);
-  const std::vector<Word> c(b.begin(), b.begin() + std::ptrdiff_t(b.size() + 1) / 2);
-  for (const std::vector<Word>* other : {&b, &c}) {
-    prepared.MultiplyModuloWrap(other->data(), other->size(), wrapped.data());
-    EXPECT_EQ(Folded(wrapped, row.length), Folded(SchoolbookProduct(a, *other), row.length))
-        << "prepared, times " << other->size() << " words";
+  ExpectWrappedAsFolded(factor(row.aWords), factor(row.bWords), row.length);
+}
+
+struct ChosenFactors {
+  const char* name;
+  std::vector<Word> a, b;
+  std::size_t length;
+};
+
+// Chosen for the carry beyond the wrap's words (a 64-bit word's factors and a 32-bit one's).
+const ChosenFactors kChosenFactors[] = {
+    // a1 b0 = 2^(kWordBits + 1) - 1, so that the top coefficient is 2^(2 kWordBits): the carry
+    // beyond is 2^kWordBits, its low word 0.
+    kWordBits == 64 ? ChosenFactors{"CarryOfAHighWordAlone",
+                                    {Word(~Word(0)), 31},
+                                    {Word(0x1084210842108421u), Word(~Word(0))},
+                                    2}
+                    : ChosenFactors{"CarryOfAHighWordAlone",
+                                    {Word(~Word(0)), 7},
+                                    {Word(0x49249249u), Word(~Word(0))},
+                                    2},
+    // a = -1 / b mod 2^(4 kWordBits): every word of the product's low four is all ones, so that
+    // the carry beyond runs through all of them and out of the top once more.
+    kWordBits == 64 ? ChosenFactors{"CarryThroughTheTop",
+                                    {Word(0x0e217c1e66c88cc3u), Word(0x1262186717518f5au),
+                                     Word(0xff5f5006259785acu), Word(0x05ae86efb4447b21u)},
+                                    {Word(0x9e3779b97f4a7c15u)},
+                                    4}
+                    : ChosenFactors{"CarryThroughTheTop",
+                                    {Word(0xebb34377u), Word(0x17a1167fu), Word(0xe5e66dedu),
+                                     Word(0xa0a3fc06u)},
+                                    {Word(0x9e3779b9u)},
+                                    4}};
+
+TEST(WrappedProductTest, WrapsTheCarriesOfChosenFactors) {
+  for (const ChosenFactors& row : kChosenFactors) {
+    SCOPED_TRACE(row.name);
+    ExpectWrappedAsFolded(row.a, row.b, row.length);
   }
 }
 
