@@ -1,6 +1,6 @@
 // The exact count's digits from its big number, on one thread and on several (DecimalOnThreads.h),
 // against the library's own: around the powers of ten that split the number, where a piece is all
-// nines or zeros and a power is the number itself or its square.
+// nines or zeros and a power is the number itself or its square; and 0 and 1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +46,15 @@ constexpr PowerOfTen kPowers[] = {
     {80000, 4},
 #endif
 };
+
+// The shortest numbers, which no split reaches, on a pool of several threads too.
+TEST(DecimalTextTest, WritesZeroAndOneOnAnyPool) {
+  for (unsigned threads : {1u, 4u}) {
+    exact::WorkerPool pool(threads, nullptr);
+    EXPECT_EQ(exact::ToDecimal(BigInteger(0), pool), "0") << threads << " threads";
+    EXPECT_EQ(exact::ToDecimal(BigInteger(1), pool), "1") << threads << " threads";
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Exponents, DecimalTextTest, testing::ValuesIn(kPowers),
                          [](const testing::TestParamInfo<PowerOfTen>& row) {

@@ -35,9 +35,10 @@ TEST_P(RefusalFiguresTest, ShowsTheEstimatesFigures) {
 }
 
 // Each method where each part of its reckoning weighs: the residues' products (the digits beside
-// them), their Chinese remainders (M = 201 beside the longest N), each thread's powers (few primes
-// of a long row near M = N), the power sum's powers, N! and its digits, onto two by the digits
-// alone; years, days, hours and minutes.
+// them), their Chinese remainders (M = 201 beside the longest N), the tree of their remainders
+// (2^27 primes of the 32-bit word: one more would add a level to it), each thread's powers (few
+// primes of a long row near M = N), the power sum's powers, N! and its digits, onto two by the
+// digits alone; years, days, hours and minutes.
 INSTANTIATE_TEST_SUITE_P(
     Methods, RefusalFiguresTest,
     testing::Values(
@@ -54,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Da N = 100.000.020, M = 100.000.000 il conteggio esatto avrebbe fino a "
                 "756.570.861 cifre e richiederebbe 22,4 GiB di memoria, più dei 4,0 GiB che ci "
                 "sono qui: non viene avviato."},
+        Refusal{"ResiduesOnAPowerOfTwoPrimes", 248609898, 100000000, kNative, 4 * kGibibyte,
+                "Da N = 248.609.898, M = 100.000.000 il conteggio esatto avrebbe fino a "
+                "1.988.879.187 cifre e richiederebbe 39,4 GiB di memoria, più dei 4,0 GiB che ci "
+                "sono qui, e circa 398 giorni, più dell'ora che un conteggio esatto può durare: "
+                "non viene avviato."},
         Refusal{"ResiduesUnderNode", 10000000, 5000000, kNode, 64 * kGibibyte,
                 "Da N = 10.000.000, M = 5.000.000 il conteggio esatto avrebbe fino a 66.989.703 "
                 "cifre e richiederebbe circa 34 ore, più dell'ora che un conteggio esatto può "

@@ -1,6 +1,6 @@
 // The word primes against a primality test of the test's own: each table entry, for either word,
 // and each prime sieved beyond it is prime and the next one below the last, and a request that
-// the primes above a floor cannot cover is refused.
+// the primes above a floor cannot cover is refused, at once where no primes of the word would.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -106,18 +106,35 @@ TEST(WordPrimesTest, SievedPrimesAreTheNextOnesBelow) {
   }
 }
 
-// A floor just below the top, inside the table's reach or beyond it: every prime above it serves
-// a request just below what they cover together, and one just above is refused, as is one far
-// beyond.
+// More than every prime of the word covers: refused at once, before any sieve.
+TEST(WordPrimesTest, RefusesAtOnceWhatNoPrimesOfTheWordCover) {
+  exact::WorkerPool pool(1, nullptr);
+  EXPECT_THROW(exact::LargestWordPrimesCovering(1e30, 0, pool), std::length_error);
+}
+
+// A floor just below the top, inside the table's reach or beyond it, or beyond it and even, just
+// below a prime: every prime above it serves a request just below what they cover together, and
+// one just above is refused, as is one far beyond.
 struct Floor {
   const char* name;
   Word belowTop;
+  bool belowAPrime;
 };
+
+// kTop - belowTop, or one less than the first prime at or below it.
+Word FloorOf(const Floor& row) {
+  Word floor = kTop - row.belowTop;
+  if (row.belowAPrime) {
+    while (!IsPrime(floor)) --floor;
+    --floor;
+  }
+  return floor;
+}
 
 class PrimesFloorTest : public testing::TestWithParam<Floor> {};
 
 TEST_P(PrimesFloorTest, TakesEveryPrimeAboveItThenRefuses) {
-  const Word above = kTop - GetParam().belowTop;
+  const Word above = FloorOf(GetParam());
   const Primes all = PrimesBetween(above, kTop);
   const double covered = Log2Product(all);
   for (unsigned threads : {1u, 3u}) {
@@ -130,7 +147,9 @@ TEST_P(PrimesFloorTest, TakesEveryPrimeAboveItThenRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NearTheTop, PrimesFloorTest,
-                         testing::Values(Floor{"WithinTheTable", 700}, Floor{"BeyondIt", 20000}),
+                         testing::Values(Floor{"WithinTheTable", 700, false},
+                                         Floor{"BeyondIt", 20000, false},
+                                         Floor{"BeyondItBelowAPrime", 20000, true}),
                          [](const testing::TestParamInfo<Floor>& row) {
                            return std::string(row.param.name);
                          });
