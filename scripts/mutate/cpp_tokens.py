@@ -61,6 +61,6 @@ def tokens_of(source: str) -> list[Token]:
             found.append(Token("string" if kind == "raw" else kind, text, position, line))
         newlines = text.count("\n")
         line += newlines
-        at_line_start = newlines > 0 and text[text.rfind("\n") + 1 :].strip() == ""
+        at_line_start = newlines > 0 and text[text.rfind("\n") + 1:].strip() == ""
         position = match.end()
     return found

@@ -23,7 +23,7 @@ class Mutant(NamedTuple):
         return hashlib.sha1(text.encode()).hexdigest()[:10]
 
     def applied_to(self, source: str) -> str:
-        return source[: self.start] + self.replacement + source[self.end :]
+        return source[:self.start] + self.replacement + source[self.end:]
 
 
 RELATIONAL = {
@@ -77,6 +77,7 @@ DECLARATION_WORDS = {"const", "constexpr", "static", "thread_local", "volatile",
                      "typedef", "struct", "class", "enum", "namespace", "static_assert", "template"}
 BUILTIN_TYPES = {"bool", "char", "char8_t", "char16_t", "char32_t", "double", "float", "int",
                  "long", "short", "signed", "unsigned", "void", "wchar_t"}
+FUNCTION_QUALIFIERS = {"const", "noexcept", "override", "final", "mutable"}
 INTEGER = re.compile(r"(0[xX][0-9a-fA-F']+|0[bB][01']+|[0-9][0-9']*)([uUlLzZ]*)$")
 
 
@@ -254,8 +255,7 @@ class _StatementFinder:
 
     def _ends_a_function_head(self, brace: int) -> bool:
         index = brace - 1
-        while index > 0 and self.tokens[index].text in ("const", "noexcept", "override", "final",
-                                                          "mutable"):
+        while index > 0 and self.tokens[index].text in FUNCTION_QUALIFIERS:
             index -= 1
         return self.tokens[index].text == ")"
 

@@ -25,7 +25,7 @@ def status_of(result: dict, judged: dict[str, str]) -> str:
 
 
 def diff_of(result: dict, source: str) -> str:
-    mutated = source[: result["start"]] + result["replacement"] + source[result["end"] :]
+    mutated = source[:result["start"]] + result["replacement"] + source[result["end"]:]
     path = result["path"]
     lines = difflib.unified_diff(source.splitlines(keepends=True),
                                  mutated.splitlines(keepends=True), f"a/{path}", f"b/{path}", n=1)

@@ -26,8 +26,9 @@ BUILD_TIME_LIMIT = 1800
 # Tests that check the build rather than the core, and cannot pass without the window.
 NOT_CORE_TESTS = re.compile(r"^(layers\.|InstallPutsEverythingInPlace$)")
 # "  7/613 Test   #7: Name ...........   Passed    0.01 sec", the name perhaps with blanks.
-RESULT_LINE = re.compile(r"^ *\d+/\d+ Test +#(\d+): .*?\s(Passed|\*\*\*\w+|Failed|Not Run).*?([\d.]+) sec$",
-                         re.MULTILINE)
+RESULT_LINE = re.compile(
+    r"^ *\d+/\d+ Test +#(\d+): .*?\s(Passed|\*\*\*\w+|Failed|Not Run).*?([\d.]+) sec$",
+    re.MULTILINE)
 
 
 class Stopped(Exception):
