@@ -192,12 +192,17 @@ class Run:
 
     def write_reports(self):
         judged = report.read_judgements(self.report_dir / "equivalent.txt")
+        notes = report.read_judgements(self.report_dir / "notes.txt")
         elapsed = (time.time() - self.started) / 60
+        written = time.strftime("%H:%M UTC", time.gmtime())
         heading = (f"Seed {self.options.seed}, {len(self.results)} of {self.total} mutants run "
-                   f"(files {self.options.files!r}); {elapsed:.0f} min into this session. "
-                   f"Equivalence judgements: equivalent.txt beside this file.")
+                   f"(files {self.options.files!r}); written {written}, {elapsed:.0f} min into "
+                   f"this session. "
+                   f"Equivalence judgements: equivalent.txt beside this file; other remarks on "
+                   f"survivors: notes.txt.")
         for area in AREAS:
-            markdown = report.survivors_markdown(area, self.results, judged, self.sources, heading)
+            markdown = report.survivors_markdown(area, self.results, judged, notes, self.sources,
+                                                 heading)
             _replace(self.report_dir / f"survivors-{area}.md", markdown)
         summary = ["# Mutation run", "", heading, "", "## By area", "",
                    report.table(self.results, judged, lambda r: r["area"]), "", "## By file", "",
@@ -239,6 +244,9 @@ def _replace(path: Path, text: str):
 def main():
     options = arguments()
     run = Run(options)
+    # Ctrl+C and a plain kill alike take the mutants out, even where the shell that started the
+    # script in the background left SIGINT ignored.
+    signal.signal(signal.SIGINT, signal.default_int_handler)
     signal.signal(signal.SIGTERM, signal.default_int_handler)
     try:
         run.prepare()

@@ -8,7 +8,8 @@ STATUSES = ["killed", "timed-out", "survived", "equivalent", "did-not-build", "s
 
 
 def read_judgements(path: Path) -> dict[str, str]:
-    """Survivors judged equivalent, one a line: the mutant's id and the reason."""
+    """Survivors judged equivalent (equivalent.txt) or annotated (notes.txt), one a line: the
+    mutant's id and the reason."""
     judged = {}
     if path.exists():
         for line in path.read_text().splitlines():
@@ -58,7 +59,7 @@ def _row(name: str, counts: Counter, width: int) -> str:
 
 
 def survivors_markdown(area: str, results: list[dict], judged: dict[str, str],
-                       sources: dict[str, str], heading: str) -> str:
+                       notes: dict[str, str], sources: dict[str, str], heading: str) -> str:
     mine = [r for r in results if r["area"] == area]
     lines = [f"# Surviving mutants: {area}", "", heading, "",
              table(mine, judged, lambda r: r["path"]), ""]
@@ -73,6 +74,8 @@ def survivors_markdown(area: str, results: list[dict], judged: dict[str, str],
         for result in sorted(by_file[path], key=lambda r: (r["line"], r["start"])):
             verdict = judged.get(result["id"])
             mark = f" — **equivalent**: {verdict}" if verdict else ""
+            if result["id"] in notes:
+                mark += f" — note: {notes[result['id']]}"
             lines += [f"### {path}:{result['line']} {result['kind']} `{result['id']}`{mark}", "",
                       "```diff", diff_of(result, sources[path]).rstrip("\n"), "```", ""]
     return "\n".join(lines) + "\n"
