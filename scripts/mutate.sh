@@ -19,7 +19,9 @@
 # DIR/results-seed<S>-count<N>.jsonl as they come; an interrupted run (Ctrl+C) takes its mutant
 # out and goes on where it stopped when run again with the same options. summary.md and
 # survivors-<area>.md, with each survivor's diff, are rewritten in the report folder after every
-# mutant; equivalent.txt there ("<id> <reason>" a line) marks survivors judged equivalent.
+# mutant; equivalent.txt there ("<id> <reason>" a line) marks survivors judged equivalent, and
+# notes.txt (the same form) adds a remark to a survivor. More in docs/testing.md; lint the helper
+# with flake8 --max-line-length=100 scripts/mutate.
 set -euo pipefail
 # Debian's own Python 3 and its standard library alone.
 exec /usr/bin/python3 "$(dirname "$0")/mutate/main.py" "$@"

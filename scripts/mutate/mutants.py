@@ -110,6 +110,12 @@ def _is_after_operand(tokens: list[Token], index: int, closers: set[int]) -> boo
     return previous.text in (")", "]") and (index - 1) not in closers
 
 
+def _joins_a_string(tokens: list[Token], index: int) -> bool:
+    """A "+" beside a string literal joins texts: "-" there would not compile."""
+    neighbours = tokens[max(index - 1, 0):index + 2]
+    return tokens[index].text == "+" and any(t.kind == "string" for t in neighbours)
+
+
 def _template_brackets(tokens: list[Token]) -> set[int]:
     """The indices of the "<", ">" and ">>" tokens that open and close template arguments."""
     brackets = set()
@@ -202,7 +208,7 @@ def _token_mutants(path: str, tokens: list[Token]) -> list[Mutant]:
         choices = []
         if token.text in RELATIONAL:
             choices = [(r, "relational") for r in RELATIONAL[token.text]]
-        elif token.text in ARITHMETIC:
+        elif token.text in ARITHMETIC and not _joins_a_string(tokens, index):
             if token.text not in BINARY_ONLY or _is_after_operand(tokens, index, brackets):
                 choices = [(r, "arithmetic") for r in ARITHMETIC[token.text]]
         elif token.kind == "number":
@@ -259,15 +265,16 @@ class _StatementFinder:
             index -= 1
         return self.tokens[index].text == ")"
 
-    def _body(self, index: int) -> int:
-        """Statements up to the body's closing brace; returns the index after it."""
+    def _body(self, index: int, in_lambda: bool = False) -> int:
+        """Statements up to the body's closing brace; returns the index after it. A lambda's
+        returned value is kept: its type is deduced from it."""
         start = index
         while index < len(self.tokens):
             text = self.tokens[index].text
             if text == "}":
                 return index + 1
             if index == start and text == "{":
-                index = self._body(index + 1)
+                index = self._body(index + 1, in_lambda)
                 start = index
                 continue
             if index == start and text in CONTROL_KEYWORDS:
@@ -285,7 +292,7 @@ class _StatementFinder:
                 start = index = index + 1
                 continue
             if text == ";":
-                self._statement(start, index)
+                self._statement(start, index, in_lambda)
                 start = index + 1
             elif text == "{":
                 index = self._lambda_or_initialiser(index)
@@ -312,17 +319,17 @@ class _StatementFinder:
 
     def _lambda_or_initialiser(self, brace: int) -> int:
         if self.tokens[brace - 1].text in (")", "]", "mutable"):
-            return self._body(brace + 1)
+            return self._body(brace + 1, in_lambda=True)
         return _matching(self.tokens, brace) + 1
 
-    def _statement(self, start: int, semicolon: int) -> None:
+    def _statement(self, start: int, semicolon: int, in_lambda: bool) -> None:
         if semicolon <= start:
             return
         first = self.tokens[start]
         statement_tokens = self.tokens[start:semicolon]
         end = self.tokens[semicolon].start + 1
         if first.text == "return":
-            if semicolon > start + 1:
+            if semicolon > start + 1 and not in_lambda:
                 self._add(start, end, "return {};", "return-value")
             return
         if first.text in STATEMENT_KEYWORDS:
