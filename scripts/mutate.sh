@@ -3,6 +3,7 @@
 # into copies of the source tree and tells, per file and per area, which the tests kill.
 #
 #   scripts/mutate.sh --seed S --count N [--jobs J] [--files GLOB] [--out DIR] [--report DIR]
+#                     [--report-only]
 #
 # Mutants: relational (< <= > >= == !=), arithmetic (+ -, * /, ++ --, << >>, & | and their
 # assignments), constant (0 and 1, n to n+1 or n-1, true and false) and statement (a statement or
@@ -20,7 +21,8 @@
 # out and goes on where it stopped when run again with the same options. summary.md and
 # survivors-<area>.md, with each survivor's diff, are rewritten in the report folder after every
 # mutant; equivalent.txt there ("<id> <reason>" a line) marks survivors judged equivalent, and
-# notes.txt (the same form) adds a remark to a survivor. More in docs/testing.md; lint the helper
+# notes.txt (the same form) adds a remark to a survivor; --report-only rewrites the reports from
+# the results kept, running nothing. More in docs/testing.md; lint the helper
 # with flake8 --max-line-length=100 scripts/mutate.
 set -euo pipefail
 # Debian's own Python 3 and its standard library alone.

@@ -51,6 +51,8 @@ def arguments():
                         help="build trees and results (default: build-mutate in the checkout)")
     parser.add_argument("--report", type=Path, default=None,
                         help="where summary.md and survivors-<area>.md go (default: --out)")
+    parser.add_argument("--report-only", action="store_true",
+                        help="write the reports of the results so far, and run nothing")
     return parser.parse_args()
 
 
@@ -110,7 +112,13 @@ class Run:
         by_file = {path: mutants_of(path, self.sources[path]) for path in core_files}
         chosen = sample(by_file, self.options.count, self.options.seed)
         self.total = len(chosen)
-        self.results = _read_results(self.results_path, {m.identity for m in chosen})
+        if self.options.report_only:
+            # Every result kept, whichever sample it came from.
+            self.results = self._with_diffs(_read_results(self.results_path, None))
+            self.total = len(self.results)
+            return
+        self.results = self._with_diffs(
+            _read_results(self.results_path, {m.identity for m in chosen}))
         done = {r["id"] for r in self.results}
         queues = defaultdict(deque)
         for mutant in chosen:
@@ -128,6 +136,13 @@ class Run:
         if any(not tree.baseline for tree in self.trees):
             sys.exit("a build tree could not be set up; see its setup.log")
         self._select_tests()
+
+    def _with_diffs(self, results: list[dict]) -> list[dict]:
+        """Results written before their diffs were kept: the diff from today's file."""
+        for result in results:
+            if "diff" not in result:
+                result["diff"] = report.diff_of(result, self.sources[result["path"]])
+        return results
 
     def _set_up(self, tree: Tree, files: list[str]):
         try:
@@ -181,6 +196,7 @@ class Run:
                   "start": mutant.start, "end": mutant.end, "original": mutant.original,
                   "replacement": mutant.replacement, "kind": mutant.kind,
                   "area": area_of(mutant.path), "status": status, "seconds": round(seconds, 1)}
+        result["diff"] = report.diff_of(result, self.sources[mutant.path])
         with self.lock:
             self.results.append(result)
             with open(self.results_path, "a") as file:
@@ -201,8 +217,7 @@ class Run:
                    f"Equivalence judgements: equivalent.txt beside this file; other remarks on "
                    f"survivors: notes.txt.")
         for area in AREAS:
-            markdown = report.survivors_markdown(area, self.results, judged, notes, self.sources,
-                                                 heading)
+            markdown = report.survivors_markdown(area, self.results, judged, notes, heading)
             _replace(self.report_dir / f"survivors-{area}.md", markdown)
         summary = ["# Mutation run", "", heading, "", "## By area", "",
                    report.table(self.results, judged, lambda r: r["area"]), "", "## By file", "",
@@ -218,11 +233,11 @@ class Run:
             verdict = judged.get(result["id"])
             print(f"\n{result['path']}:{result['line']} {result['kind']} {result['id']}"
                   + (f" (equivalent: {verdict})" if verdict else ""))
-            print(report.diff_of(result, self.sources[result["path"]]), end="")
+            print(result["diff"], end="")
         print(f"\nResults: {self.results_path}\nReports: {self.report_dir}")
 
 
-def _read_results(path: Path, wanted: set[str]) -> list[dict]:
+def _read_results(path: Path, wanted: set[str] | None) -> list[dict]:
     results = []
     if path.exists():
         for line in path.read_text().splitlines():
@@ -230,7 +245,7 @@ def _read_results(path: Path, wanted: set[str]) -> list[dict]:
                 result = json.loads(line)
             except json.JSONDecodeError:
                 continue  # a line cut short by an interruption: its mutant runs again
-            if result["id"] in wanted:
+            if wanted is None or result["id"] in wanted:
                 results.append(result)
     return results
 
@@ -250,6 +265,10 @@ def main():
     signal.signal(signal.SIGTERM, signal.default_int_handler)
     try:
         run.prepare()
+        if options.report_only:
+            run.write_reports()
+            run.print_summary()
+            return
         workers = [threading.Thread(target=run.work, args=(tree,)) for tree in run.trees]
         for worker in workers:
             worker.start()

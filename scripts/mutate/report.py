@@ -26,6 +26,9 @@ def status_of(result: dict, judged: dict[str, str]) -> str:
 
 
 def diff_of(result: dict, source: str) -> str:
+    """The mutant as a unified diff of its file, as kept with the result or made from source."""
+    if "diff" in result:
+        return result["diff"]
     mutated = source[:result["start"]] + result["replacement"] + source[result["end"]:]
     path = result["path"]
     lines = difflib.unified_diff(source.splitlines(keepends=True),
@@ -59,7 +62,7 @@ def _row(name: str, counts: Counter, width: int) -> str:
 
 
 def survivors_markdown(area: str, results: list[dict], judged: dict[str, str],
-                       notes: dict[str, str], sources: dict[str, str], heading: str) -> str:
+                       notes: dict[str, str], heading: str) -> str:
     mine = [r for r in results if r["area"] == area]
     lines = [f"# Surviving mutants: {area}", "", heading, "",
              table(mine, judged, lambda r: r["path"]), ""]
@@ -77,5 +80,5 @@ def survivors_markdown(area: str, results: list[dict], judged: dict[str, str],
             if result["id"] in notes:
                 mark += f" — note: {notes[result['id']]}"
             lines += [f"### {path}:{result['line']} {result['kind']} `{result['id']}`{mark}", "",
-                      "```diff", diff_of(result, sources[path]).rstrip("\n"), "```", ""]
+                      "```diff", result["diff"].rstrip("\n"), "```", ""]
     return "\n".join(lines) + "\n"
