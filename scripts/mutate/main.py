@@ -31,6 +31,8 @@ AREAS = {
     "exact": ("core/2-exact/", r"^test-exact |^\S+ count-program\."),
     "exact-texts": ("core/4-exact-texts/", r"^test-exact-texts |^\S+ count-program\."),
 }
+# CTest's closing list: "  17 - SurjectionsTest.Zero (Failed)".
+FAILED_TEST = re.compile(r"^\s*\d+ - (.+?) \([^()]*\)$", re.MULTILINE)
 # A test's time-out: this many times its time on the unmutated build, and at least this long.
 TIMEOUT_FACTOR = 10
 TIMEOUT_FLOOR = 30
@@ -140,7 +142,7 @@ class Run:
     def _with_diffs(self, results: list[dict]) -> list[dict]:
         """Results written before their diffs were kept: the diff from today's file."""
         for result in results:
-            if "diff" not in result:
+            if "diff" not in result and result["path"] in self.sources:
                 result["diff"] = report.diff_of(result, self.sources[result["path"]])
         return results
 
@@ -189,14 +191,16 @@ class Run:
                 status, output = tree.run(mutant, numbers, per_test, limit)
             except Stopped:
                 return
-            self._record(mutant, status, time.time() - began)
+            self._record(mutant, status, time.time() - began, FAILED_TEST.findall(output))
 
-    def _record(self, mutant: Mutant, status: str, seconds: float):
+    def _record(self, mutant: Mutant, status: str, seconds: float, failed: list[str]):
         result = {"id": mutant.identity, "path": mutant.path, "line": mutant.line,
                   "start": mutant.start, "end": mutant.end, "original": mutant.original,
                   "replacement": mutant.replacement, "kind": mutant.kind,
                   "area": area_of(mutant.path), "status": status, "seconds": round(seconds, 1)}
         result["diff"] = report.diff_of(result, self.sources[mutant.path])
+        if failed:
+            result["failed"] = failed[:3]
         with self.lock:
             self.results.append(result)
             with open(self.results_path, "a") as file:
