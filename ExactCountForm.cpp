@@ -259,21 +259,11 @@ void OfferExactCount(TForm1& form) {
   };
   form.Edit2->SetMenuItems({{exact::kOpenMenuItem, open}});
   form.SetSystemMenuItems({{exact::kOpenMenuItem, open}});
-  // CONTEGGIA's own handler runs as before; its count is noted, and an open window follows it.
-  TButton& button = *form.Button1;
-  button.OnClick = [&form, last, count = std::move(button.OnClick)](TObject* sender) {
-    const auto noted = [&](const std::string& shown, bool failed) {
-      *last = WindowCount{form.Edit1->Text(), form.Edit3->Text(), shown, failed};
-      if (ExactCountForm != nullptr) {
-        ExactCountForm->WindowCounted(**last);
-      }
-    };
-    try {
-      count(sender);
-    } catch (const Exception& error) {
-      noted(error.Message(), true);
-      throw;
+  // The main window's counts are noted, and an open window follows them.
+  FollowWindowCounts(form, [last](const WindowCount& count) {
+    *last = count;
+    if (ExactCountForm != nullptr) {
+      ExactCountForm->WindowCounted(count);
     }
-    noted(form.Edit2->Text(), false);
-  };
+  });
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowCounts.h"
 #include "core/4-exact-texts/ExactCountTexts.h"
 #include "formlib/Button.h"
 #include "formlib/Form.h"
@@ -17,17 +18,6 @@
 #include "formlib/WorkerThread.h"
 
 class TForm1;
-
-// One count of the main window: its fields' texts as CONTEGGIA read them, and what it showed.
-struct WindowCount {
-  std::string nText;
-  std::string mText;
-  // The result field's text, or the error box's message.
-  std::string shown;
-  bool failed = false;
-
-  friend bool operator==(const WindowCount&, const WindowCount&) = default;
-};
 
 class TExactCountForm : public TForm {
  public:

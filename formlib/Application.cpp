@@ -28,16 +28,10 @@ void TApplication::SetTitle(const std::string& title) {
   widgetset_->SetTitle(title);
 }
 
-void TApplication::SetIcon(const std::string& resourceName) {
-  if (widgetset_->Supports().programIcon) {
-    widgetset_->SetIcon(resourceName);
-  }
-}
+void TApplication::SetIcon(const std::string& resourceName) { widgetset_->SetIcon(resourceName); }
 
 void TApplication::SetDesktopFileName(const std::string& desktopEntryId) {
-  if (widgetset_->Supports().desktopEntry) {
-    widgetset_->SetDesktopFileName(desktopEntryId);
-  }
+  widgetset_->SetDesktopFileName(desktopEntryId);
 }
 
 int TApplication::Run() {
@@ -68,7 +62,7 @@ void CopyToClipboard(const std::string& text) {
 }
 
 void ReleaseMouseCapture() {
-  if (Application != nullptr && Application->Widgetset().Supports().mouseCapture) {
+  if (Application != nullptr) {
     Application->Widgetset().ReleaseMouseCapture();
   }
 }

@@ -302,7 +302,8 @@ inline constexpr int kStandardPixelsPerInch = 96;
 // What a widgetset can do of what a toolkit may not allow; true when it can. A port declares its
 // flags once (the checklist atop the port names each flag it leaves false, and why); the form
 // library asks nothing of a widgetset that it cannot do, and the contract suite skips the cases
-// that it cannot reach.
+// that it cannot reach. What a port may simply leave undone has an empty default instead of a
+// flag (SetIcon, SetDesktopFileName, ReleaseMouseCapture).
 struct Capabilities {
   // CloseRequested for the close button and the other ways of closing a window; false: the
   // toolkit closes it without asking (a browser's tab).
@@ -315,16 +316,9 @@ struct Capabilities {
   // (a browser's zoom) scales the forms itself, and PixelsPerInch is 96.
   bool toolkitScalingOff = true;
   // Run runs the loop, and ShowMessageBox returns once the box is gone; false: Run returns at
-  // once (the browser's loop, or the test as the loop), and dismissed comes later.
+  // once (the browser's loop, or the test as the loop), dismissed comes later, and the program
+  // keeps its application object past Run, for the loop that goes on without it.
   bool nestedLoop = true;
-  // The window system can fail to start (onStartupFailure).
-  bool startupFailure = true;
-  // A button's caption in the colour that SetColors gives.
-  bool buttonTextColor = true;
-  // SetIcon, SetDesktopFileName, ReleaseMouseCapture: the form library calls each only when true.
-  bool programIcon = true;
-  bool desktopEntry = true;
-  bool mouseCapture = true;
   // Forms beside the main one, each a window of its own shown and hidden while the main one goes
   // on (FormPeer::Hide), with the memo and the progress bar (CreateMemo, CreateProgressBar),
   // labels that wrap, the clipboard (SetClipboardText), and calls posted from the program's other
@@ -358,9 +352,11 @@ class WidgetsetApplication {
   // ApplicationTitle: what stands for the program beside the window's caption (taskbar entry,
   // document title).
   virtual void SetTitle(const std::string& title) = 0;
-  // The program icon, from the resource of that name; also every window's icon.
+  // The program icon, from the resource of that name; also every window's icon. A port whose
+  // toolkit shows no program icon (the page's stands in its head) leaves it empty.
   virtual void SetIcon(const std::string& /*resourceName*/) {}
-  // The desktop entry that the program's windows belong to, where the desktop has such a thing.
+  // The desktop entry that the program's windows belong to, where the desktop has such a thing
+  // (left empty elsewhere).
   virtual void SetDesktopFileName(const std::string& /*desktopEntryId*/) {}
 
   virtual std::unique_ptr<FormPeer> CreateForm(FormEvents& events) = 0;
@@ -371,7 +367,8 @@ class WidgetsetApplication {
   // Ends the loop with the code once control returns to it; windows stay as they are. Asking
   // again changes nothing.
   virtual void Quit(int exitCode) = 0;
-  // Makes whichever window holds the mouse capture let go of it.
+  // Makes whichever window holds the mouse capture let go of it (left empty by a port whose
+  // toolkit holds none).
   virtual void ReleaseMouseCapture() {}
 
   // Puts the text on the desktop's clipboard, as Copy does. Asked only of a port with secondForms.

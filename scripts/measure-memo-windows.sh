@@ -22,10 +22,7 @@ fi
 rerun_on_xvfb "$@"
 
 source "$project/scripts/wine-env.sh"
-WINEPREFIX=$project/build-windows/measure-prefix
-wine_env_start
-trap wine_env_stop EXIT
-"$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+wine_env_start_own_prefix measure-prefix 96
 
 probe() { "$WINE" "$probe_program" "$@" | tr -d '\r'; }
 wait_for() {

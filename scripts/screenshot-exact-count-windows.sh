@@ -21,13 +21,7 @@ fi
 rerun_on_xvfb "$output"
 
 source "$project/scripts/wine-env.sh"
-# A prefix of its own, so that its settings change no other prefix.
-WINEPREFIX=$project/build-windows/screenshot-exact-prefix
-wine_env_start
-trap wine_env_stop EXIT
-"$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
-# With no window manager to draw it, wine draws the frame and title bar itself.
-"$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
+wine_env_start_own_prefix screenshot-exact-prefix 96
 
 window_shows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .; }
 wait_for_window() {

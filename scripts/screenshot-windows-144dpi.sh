@@ -18,13 +18,7 @@ fi
 rerun_on_xvfb "$output"
 
 source "$project/scripts/wine-env.sh"
-# A prefix of its own, so that its screen density changes no other prefix.
-WINEPREFIX=$project/build-windows/screenshot-prefix
-wine_env_start
-trap wine_env_stop EXIT
-"$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
-# With no window manager to draw it, wine draws the frame and title bar itself.
-"$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
+wine_env_start_own_prefix screenshot-prefix 144
 
 (cd "$(dirname "$program")" && exec "$WINE" "$program") &
 if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||

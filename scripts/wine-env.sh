@@ -5,6 +5,7 @@
 #   wine_env_start               # the prefix made once, a wineserver kept running
 #   ...                          # "$WINE" program.exe, ctest --test-dir build-windows
 #   wine_env_stop                # ends that wineserver
+#   wine_env_start_own_prefix NAME DPI   # or all of it in a prefix of its own, at a density
 # Needs scripts/install-deps.sh --tests.
 
 wine_env_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -43,6 +44,17 @@ wine_env_start() {
   wine_env_make_prefix
   "$WINESERVER" -p || [[ $? -eq 2 ]]
   "$WINE" cmd /c exit
+}
+
+# A prefix of its own under build-windows (so that its settings change no other prefix), started,
+# ended on exit, at the given screen density, with wine drawing the windows' frames itself, as it
+# does with no window manager: wine_env_start_own_prefix NAME DPI
+wine_env_start_own_prefix() {
+  WINEPREFIX=$wine_env_root/build-windows/$1
+  wine_env_start
+  trap wine_env_stop EXIT
+  "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
+  "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
 }
 
 wine_env_stop() {

@@ -69,10 +69,10 @@ int RunProgram() {
     return kStartupFailureExitCode;
   }
   const int exitCode = application->Run();
-#ifdef __EMSCRIPTEN__
-  // On the page Run returns at once, and the browser's loop runs the program from here on in the
-  // page's handlers: the application lives as long as the page.
-  application.release();
-#endif
+  if (!application->Widgetset().Supports().nestedLoop) {
+    // Run returned at once, and the toolkit's loop (the browser's) runs the program from here on
+    // in its handlers: the application lives as long as that loop, the page.
+    application.release();
+  }
   return exitCode;
 }

@@ -39,7 +39,6 @@ std::string ToDecimal(const BigInteger& x);
 class Divisor {
  public:
   explicit Divisor(BigInteger divisor);
-  const BigInteger& Value() const { return divisor_; }
   // floor(x / d) and x mod d, for x >= 0.
   void Divide(const BigInteger& x, BigInteger& quotient, BigInteger& remainder) const;
   BigInteger Remainder(const BigInteger& x) const;

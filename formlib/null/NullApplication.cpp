@@ -47,9 +47,8 @@ widgetset::Key ReportedKey(Key key) {
 
 }  // namespace
 
-NullApplication::NullApplication(const std::string& programName,
-                                 widgetset::ApplicationEvents& events)
-    : programName_(programName), events_(events), pixelsPerInch_(screenPixelsPerInch) {
+NullApplication::NullApplication(widgetset::ApplicationEvents& events)
+    : events_(events), pixelsPerInch_(screenPixelsPerInch) {
   current = this;
 }
 
@@ -163,18 +162,11 @@ widgetset::Rgb NullApplication::SystemColor(int index) const {
   return index == kColorWindowText ? kTextColor : kFaceColor;
 }
 
-void NullApplication::SetDesktopFileName(const std::string& desktopEntryId) {
-  desktopFileName_ = desktopEntryId;
-}
-
 std::unique_ptr<widgetset::FormPeer> NullApplication::CreateForm(widgetset::FormEvents& events) {
   return std::make_unique<NullForm>(*this, events);
 }
 
-int NullApplication::Run() {
-  ran_ = true;
-  return quitCode_.value_or(kStillRunning);
-}
+int NullApplication::Run() { return quitCode_.value_or(kStillRunning); }
 
 void NullApplication::Quit(int exitCode) {
   if (!quitCode_) {
@@ -269,7 +261,7 @@ NullApplication* CurrentApplication() { return current; }
 }  // namespace nullwidgetset
 
 std::unique_ptr<widgetset::WidgetsetApplication> widgetset::CreateApplication(
-    const std::string& programName, ApplicationEvents& events,
+    const std::string& /*programName*/, ApplicationEvents& events,
     StartupFailure /*onStartupFailure*/) {
-  return std::make_unique<nullwidgetset::NullApplication>(programName, events);
+  return std::make_unique<nullwidgetset::NullApplication>(events);
 }

@@ -41,26 +41,21 @@ struct OpenMenuRecord {
 
 class NullApplication final : public widgetset::WidgetsetApplication {
  public:
-  NullApplication(const std::string& programName, widgetset::ApplicationEvents& events);
+  explicit NullApplication(widgetset::ApplicationEvents& events);
   ~NullApplication() override;
   NullApplication(const NullApplication&) = delete;
   NullApplication& operator=(const NullApplication&) = delete;
 
   // What the form library asked.
-  const std::string& ProgramName() const { return programName_; }
   const std::string& Title() const { return title_; }
   const std::string& Icon() const { return icon_; }
-  const std::string& DesktopFileName() const { return desktopFileName_; }
   const std::vector<NullForm*>& Forms() const { return forms_; }
   // Every message box in the order they opened.
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
   // The box that is open now, or null.
   const MessageBoxRecord* OpenMessageBox() const;
-  bool Ran() const { return ran_; }
   std::optional<int> QuitCode() const { return quitCode_; }
-  int MouseCaptureReleases() const { return mouseCaptureReleases_; }
   NullFocusable* FocusedControl() const { return focused_; }
-  NullForm* ActiveForm() const { return activeForm_; }
   const std::string& Clipboard() const { return clipboard_; }
   // The context menu that is open now, or null. While it is open, the keys reach only it: Esc
   // closes it.
@@ -90,13 +85,11 @@ class NullApplication final : public widgetset::WidgetsetApplication {
   widgetset::Rgb SystemColor(int index) const override;
   void SetTitle(const std::string& title) override { title_ = title; }
   void SetIcon(const std::string& resourceName) override { icon_ = resourceName; }
-  void SetDesktopFileName(const std::string& desktopEntryId) override;
   std::unique_ptr<widgetset::FormPeer> CreateForm(widgetset::FormEvents& events) override;
   // Returns at once: the code given to Quit, or kStillRunning. The test acts as the user after
   // it, and reads QuitCode() for the end.
   int Run() override;
   void Quit(int exitCode) override;
-  void ReleaseMouseCapture() override { ++mouseCaptureReleases_; }
   void ShowMessageBox(const std::string& text, const std::string& caption,
                       widgetset::MessageBoxIcon icon, widgetset::FormPeer* owner,
                       std::function<void(bool pressedOk)> dismissed) override;
@@ -123,18 +116,14 @@ class NullApplication final : public widgetset::WidgetsetApplication {
   void Forget(const NullForm& form);
   void Forget(const NullControl& control);
 
-  std::string programName_;
   widgetset::ApplicationEvents& events_;
   int pixelsPerInch_;
   std::string title_;
   std::string icon_;
-  std::string desktopFileName_;
   std::vector<NullForm*> forms_;
   std::vector<MessageBoxRecord> boxes_;
   std::vector<std::function<void(bool)>> dismissed_;
-  bool ran_ = false;
   std::optional<int> quitCode_;
-  int mouseCaptureReleases_ = 0;
   NullFocusable* focused_ = nullptr;
   NullForm* activeForm_ = nullptr;
   std::string clipboard_;

@@ -22,17 +22,8 @@ NullControl::~NullControl() {
   form_.application_.Forget(*this);
   std::erase(form_.controls_, this);
   std::erase(form_.stacking_, this);
-  for (NullControl* control : form_.controls_) {
-    control->Forget(*this);
-  }
   if (form_.windowFocus_ == this) {
     form_.windowFocus_ = nullptr;
-  }
-}
-
-void NullControl::Forget(const NullControl& control) {
-  if (labelFor_ == &control) {
-    labelFor_ = nullptr;
   }
 }
 
@@ -68,11 +59,11 @@ bool NullControl::ReachByMouse() {
   return true;
 }
 
-bool NullControl::MouseClick() {
+bool NullControl::MouseClick(std::optional<TPoint> at) {
   if (!ReachByMouse()) {
     return false;
   }
-  Clicked();
+  Clicked(at);
   return true;
 }
 
@@ -126,10 +117,6 @@ void NullLabel::SendToBack() {
   form_.stacking_.insert(form_.stacking_.begin(), this);
 }
 
-void NullLabel::SetLabelFor(widgetset::FocusablePeer& control) {
-  labelFor_ = &dynamic_cast<NullControl&>(control);
-}
-
 void NullButton::SetText(const std::string& caption) { text_ = CharactersOf(caption); }
 
 void NullButton::Click() {
@@ -138,7 +125,7 @@ void NullButton::Click() {
   }
 }
 
-void NullButton::Clicked() {
+void NullButton::Clicked(std::optional<TPoint> /*at*/) {
   if (FormTakesInput()) {
     Click();
   }

@@ -56,8 +56,6 @@ class NullControl : public virtual widgetset::ControlPeer {
   std::string Text() const;
   // Buttons: the default look.
   bool DefaultLook() const { return defaultLook_; }
-  // Labels: the control the label names; null for other controls.
-  const NullControl* LabelFor() const { return labelFor_; }
 
   // Edit fields: the caret and the selection, in characters; the selection runs from its anchor
   // to the caret.
@@ -72,8 +70,9 @@ class NullControl : public virtual widgetset::ControlPeer {
   // The reason of the last FocusEntered this control reported.
   std::optional<widgetset::FocusReason> LastFocusReason() const { return lastFocusReason_; }
 
-  // The user clicks the control with the mouse.
-  bool MouseClick();
+  // The user clicks the control with the mouse, at that point of it (an edit field's caret goes
+  // there), or without a point past the end of its text.
+  bool MouseClick(std::optional<TPoint> at = std::nullopt);
   // The user clicks it with the right button: as a click, and an edit field opens its menu.
   bool RightClick();
 
@@ -90,7 +89,7 @@ class NullControl : public virtual widgetset::ControlPeer {
   explicit NullControl(NullForm& form);
 
   // What the control does natively on a click, once it has the focus it may take.
-  virtual void Clicked() {}
+  virtual void Clicked(std::optional<TPoint> /*at*/) {}
   // What it does on a right click; the same as a click, but for an edit field's menu.
   virtual void RightClicked() {}
   // Activates the form and gives the control the focus as a click does; false when out of reach.
@@ -104,12 +103,10 @@ class NullControl : public virtual widgetset::ControlPeer {
   int caret_ = 0;
   int anchor_ = 0;
   bool defaultLook_ = false;
-  const NullControl* labelFor_ = nullptr;
   std::optional<widgetset::FocusReason> lastFocusReason_;
 
  private:
   friend class NullForm;
-  void Forget(const NullControl& control);
 
   TRect bounds_;
   bool visible_ = true;
@@ -148,26 +145,15 @@ class NullLabel final : public NullControl, public widgetset::LabelPeer {
  public:
   explicit NullLabel(NullForm& form) : NullControl(form) {}
 
-  bool WordWrap() const { return wordWrap_; }
-
   void SetText(const std::string& text) override;
   void SendToBack() override;
-  void SetLabelFor(widgetset::FocusablePeer& control) override;
-  void SetWordWrap(bool wrap) override { wordWrap_ = wrap; }
-
- private:
-  bool wordWrap_ = false;
 };
 
 class NullProgressBar final : public NullControl, public widgetset::ProgressBarPeer {
  public:
   explicit NullProgressBar(NullForm& form) : NullControl(form) {}
 
-  int Percent() const { return percent_; }
-  void SetPercent(int percent) override { percent_ = percent; }
-
- private:
-  int percent_ = 0;
+  void SetPercent(int /*percent*/) override {}
 };
 
 class NullButton final : public NullFocusable, public widgetset::ButtonPeer {
@@ -180,7 +166,7 @@ class NullButton final : public NullFocusable, public widgetset::ButtonPeer {
   void Click() override;
 
  private:
-  void Clicked() override;
+  void Clicked(std::optional<TPoint> at) override;
   // Space presses the button; Enter never does natively.
   void ActOnKey(Key key, widgetset::Modifiers modifiers) override;
 

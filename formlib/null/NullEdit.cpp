@@ -30,7 +30,11 @@ void NullEdit::MoveCaret(int characters, bool extendSelection) {
   PlaceCaret(std::clamp(caret_ + characters, 0, static_cast<int>(text_.size())), extendSelection);
 }
 
-void NullEdit::Clicked() { PlaceCaret(static_cast<int>(text_.size()), false); }
+void NullEdit::Clicked(std::optional<TPoint> at) {
+  const int end = static_cast<int>(text_.size());
+  const int characterWidth = std::max(Font().PixelHeight / 2, 1);
+  PlaceCaret(at ? std::clamp(at->X / characterWidth, 0, end) : end, false);
+}
 
 void NullEdit::RightClicked() { OpenMenu(); }
 

@@ -2,6 +2,7 @@
 // keeps them, and the user's editing keys, typing and pastes. See formlib/null/NullWidgetset.h.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,12 @@ class NullEdit final : public NullFocusable, public widgetset::EditPeer {
 
   // The field's context menu: its own items, then the form library's.
   static constexpr const char* kOwnMenuItems[] = {"Copy", "Select All"};
-  const std::vector<std::string>& AddedMenuItems() const { return menuItems_; }
   // The user chooses the item of the field's open menu that has that caption.
   void ChooseMenuItem(const std::string& caption);
 
  private:
-  // The caret goes to the end of the text.
-  void Clicked() override;
+  // The caret goes before the character under the point, or to the end of the text.
+  void Clicked(std::optional<TPoint> at) override;
   // Opens the field's context menu.
   void RightClicked() override;
   void OpenMenu();

@@ -57,7 +57,6 @@ bool NullForm::SwitchTo() {
 }
 
 void NullForm::SetOuterBounds(const TRect& bounds) {
-  outerBounds_ = bounds;
   if (!clientResized_) {
     clientSize_ = {bounds.Width, bounds.Height};
     SetScrollPosition(scrollPosition_);

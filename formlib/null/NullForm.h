@@ -23,9 +23,7 @@ class NullForm final : public widgetset::FormPeer {
   NullForm& operator=(const NullForm&) = delete;
 
   // What the form library asked.
-  const TRect& OuterBounds() const { return outerBounds_; }
   widgetset::Rgb Color() const { return color_; }
-  TSize ScrollExtent() const { return scrollExtent_; }
   bool Active() const;
   int ActivatedReports() const { return activatedReports_; }
   // The form's controls in their order of creation.
@@ -40,8 +38,7 @@ class NullForm final : public widgetset::FormPeer {
   // Another program's window takes the activation, and gives it back.
   bool SwitchAway();
   bool SwitchTo();
-  // The items that the form library added to the window's system menu; the user chooses one.
-  const std::vector<std::string>& SystemMenuItems() const { return systemMenuItems_; }
+  // The user chooses an item that the form library added to the window's system menu.
   bool ChooseSystemMenuItem(const std::string& caption);
 
   // widgetset::FormPeer
@@ -77,7 +74,6 @@ class NullForm final : public widgetset::FormPeer {
   NullApplication& application_;
   widgetset::FormEvents& events_;
   std::string caption_;
-  TRect outerBounds_;
   widgetset::Rgb color_;
   TSize scrollExtent_;
   TSize clientSize_;

@@ -9,13 +9,11 @@
 // screen before the application starts.
 //
 // Recorded, read back at any time:
-//   application: pixels per inch, title, icon, desktop file name, forms, every message box,
-//                the quit code, mouse-capture releases;
-//   form: caption, outer bounds, colour, scroll extent and position, client size, visible,
-//         enabled, active, how often WindowActivated was reported, its controls' stacking;
+//   application: pixels per inch, title, icon, forms, every message box, the quit code;
+//   form: caption, colour, scroll position, client size, visible, enabled, active, how often
+//         WindowActivated was reported, its controls' stacking;
 //   control: bounds, visible, enabled, colours, font, cursor, text, caret and selection,
-//            focus and the reason last reported with it, default look, accessible name, the
-//            control a label is for.
+//            focus and the reason last reported with it, default look, accessible name.
 //
 // Acting as the user: each action returns false, doing nothing, when it cannot reach its target
 // (nothing focused, a message box open, a hidden or disabled window or control).
@@ -26,7 +24,9 @@
 //     Backspace and Delete delete, Space and typed characters replace the selection; on a button
 //     Space presses it. Enter never presses a button natively.
 //   MouseClick: activates the control's window, gives the control the focus with reason Mouse,
-//     puts an edit field's caret at the end of its text, presses a button. RightClick: the same,
+//     puts an edit field's caret before the character under the point (each character half as
+//     wide as the font's pixel height, the text from the field's left edge), or at the end of its
+//     text when no point is given, presses a button. RightClick: the same,
 //     and an edit field opens its context menu (also the Menu key and Shift+F10): its own "Copy"
 //     and "Select All", then the form library's items; OpenMenu() and NullEdit::ChooseMenuItem.
 //   In a memo: the arrows, Home and End (Shift extends), Ctrl+A and Ctrl+C (to Clipboard()).
@@ -57,14 +57,13 @@
 //   [x] scroll extent and position, clamped to the scroll range; the client area resized
 //   [x] the message box, open until PressOk; dismissed(false) when Quit ends the loop under it
 //   [x] the screen's pixels per inch, chosen before the start
-//   [x] secondForms: Hide, the memo (NullMemo), the progress bar, wrapped labels, the clipboard,
-//       Post from any thread into a queue under a lock
+//   [x] secondForms: Hide, the memo (NullMemo), the progress bar and labels that wrap (taken,
+//       nothing drawn), the clipboard, Post from any thread into a queue under a lock
 //   [x] contextMenus, systemMenus: the items recorded, chosen by the test
 //   [x] endRequests: EndSession reports EndRequested; closeRequests: RequestClose
-//   [x] screenDensities: SetScreenPixelsPerInch; toolkitScalingOff, buttonTextColor, programIcon,
-//       desktopEntry, mouseCapture: recorded
+//   [x] screenDensities: SetScreenPixelsPerInch; toolkitScalingOff; the icon recorded
 //   [ ] nestedLoop: Run returns at once (below); the test is the loop
-//   [ ] startupFailure: the null window system always starts
+//   [x] start-up: the null window system always starts, so nothing reaches onStartupFailure
 // Nothing is drawn: fonts are measured by the rule above.
 #pragma once
 
@@ -79,7 +78,6 @@ namespace nullwidgetset {
 
 inline constexpr widgetset::Capabilities kNullCapabilities{
     .nestedLoop = false,
-    .startupFailure = false,
 };
 
 // The screen's pixels per inch for the applications that start after this; 96 until set.

@@ -20,12 +20,12 @@
 //   [x] nestedLoop: QApplication::exec; the box: an application-modal QMessageBox over the main
 //   form, a long text scrolled within
 //       five eighths of the screen (MessageBoxWindow)
-//   [x] startupFailure: Qt's fatal messages before the loop go to onStartupFailure
+//   [x] start-up failure: Qt's fatal messages before the loop go to onStartupFailure
 //       (StartupMessages)
 //   [x] accessible names, labels as buddies, the form a window named by its caption for screen
 //       readers
-//   [x] programIcon: an icon compiled into the program's Qt resources, no file; desktopEntry;
-//       mouseCapture; closeRequests (FormWindow); buttonTextColor
+//   [x] SetIcon: an icon compiled into the program's Qt resources, no file; SetDesktopFileName;
+//       ReleaseMouseCapture; closeRequests (FormWindow); a button's caption in its colour
 //   [x] secondForms: each form a window of its own, hidden by QWidget::hide; the memo a
 //       read-only QPlainTextEdit wrapped anywhere (MemoWidget), the progress bar a QProgressBar,
 //       wrapped labels by QLabel's word wrap; the clipboard; Post a queued call to the

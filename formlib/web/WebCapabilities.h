@@ -21,13 +21,15 @@
 //       SettingsChanged: the browser's languages changing
 //   [ ] nestedLoop: the loop is the browser's own; Run returns at once, and the box's dismissed
 //       comes from a later task
-//   [ ] startupFailure: the page has started by the time the program runs
+//   [x] start-up: the page has started by the time the program runs, so nothing reaches
+//       onStartupFailure
 //   [ ] endRequests: the browser leaving the page ends everything at once, with nothing to ask
 //   [ ] closeRequests: the tab's close button asks the program nothing (a page cannot keep its
 //       tab)
-//   [ ] programIcon, desktopEntry: the page's icon stands in its head, so that it shows before
-//       the program starts
-//   [ ] mouseCapture: the page holds no capture, the browser ends every drag itself
+//   [ ] SetIcon, SetDesktopFileName left empty: the page's icon stands in its head, so that it
+//       shows before the program starts
+//   [ ] ReleaseMouseCapture left empty: the page holds no capture, the browser ends every drag
+//       itself
 //   [ ] secondForms: the page shows the exact count in its own disclosure beside the window, and
 //       its program runs one thread
 //   [ ] contextMenus: a field's context menu is the browser's own, which a page cannot add to
@@ -42,10 +44,6 @@ inline constexpr widgetset::Capabilities kWebCapabilities{
     .screenDensities = false,
     .toolkitScalingOff = false,
     .nestedLoop = false,
-    .startupFailure = false,
-    .programIcon = false,
-    .desktopEntry = false,
-    .mouseCapture = false,
     .secondForms = false,
     .contextMenus = false,
     .systemMenus = false,

@@ -28,14 +28,11 @@
 //   [x] contextMenus: the field's WM_CONTEXTMENU (right click, the Menu key, Shift+F10) shows a
 //       menu of ours: the EDIT's own items, worded by the system, then the form library's
 //       (EditMenu); systemMenus: the items appended to GetSystemMenu, chosen by WM_SYSCOMMAND
-//   [x] closeRequests, programIcon, mouseCapture, startupFailure
-//   [ ] buttonTextColor: BUTTON draws its caption in the system's button-text colour
-//   [ ] desktopEntry: Windows groups a program's windows by the executable
+//   [x] closeRequests; SetIcon, ReleaseMouseCapture; a failure to start goes to onStartupFailure
+//   [ ] a button's caption in its colour: BUTTON draws it in the system's button-text colour
+//   [ ] SetDesktopFileName left empty: Windows groups a program's windows by the executable
 #pragma once
 
 #include "formlib/Widgetset.h"
 
-inline constexpr widgetset::Capabilities kWin32Capabilities{
-    .buttonTextColor = false,
-    .desktopEntry = false,
-};
+inline constexpr widgetset::Capabilities kWin32Capabilities{};

@@ -1,13 +1,9 @@
-// NoticeCountsOnThePage: the button's own handler runs as before, wrapped in the notice.
+// NoticeCountsOnThePage: each count of the window told to the page's script.
 #include "shell/web/CountNotice.h"
 
 #include <emscripten.h>
 
-#include <string>
-#include <utility>
-
-#include "Cel_Farh.h"
-#include "core/0-errors/Errors.h"
+#include "WindowCounts.h"
 #include "core/3-text/DecimalSymbol.h"
 
 namespace {
@@ -24,22 +20,11 @@ EM_JS(void, TellThePage, (const char* nText, const char* mText, const char* show
 });
 // clang-format on
 
-void Notice(const TForm1& form, const std::string& shown, bool failed) {
-  TellThePage(form.Edit1->Text().c_str(), form.Edit3->Text().c_str(), shown.c_str(), failed,
-              DecimalSymbol());
-}
-
 }  // namespace
 
 void NoticeCountsOnThePage(TForm1& form) {
-  TButton& button = *form.Button1;
-  button.OnClick = [&form, count = std::move(button.OnClick)](TObject* sender) {
-    try {
-      count(sender);
-    } catch (const Exception& error) {
-      Notice(form, error.what(), true);
-      throw;
-    }
-    Notice(form, form.Edit2->Text(), false);
-  };
+  FollowWindowCounts(form, [](const WindowCount& count) {
+    TellThePage(count.nText.c_str(), count.mText.c_str(), count.shown.c_str(), count.failed,
+                DecimalSymbol());
+  });
 }

@@ -76,7 +76,7 @@ struct EntryRow {
   std::string field;  // holds "123" before it is entered
   std::function<void(Driver&)> enter;
   std::string selected;
-  std::optional<int> caret;  // where a click puts it is the toolkit's
+  int caret;
 };
 
 void PrintTo(const EntryRow& row, std::ostream* out) { *out << row.name; }
@@ -92,9 +92,7 @@ TEST_P(AutoSelect, SelectsAllByKeyboardAndNotByMouse) {
   ASSERT_EQ(user().Focused(), row.field);
   const Selection seen = user().SelectionIn(row.field);
   EXPECT_EQ(seen.selected, row.selected);
-  if (row.caret) {
-    EXPECT_EQ(seen.caret, *row.caret);
-  }
+  EXPECT_EQ(seen.caret, row.caret);
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, AutoSelect,
@@ -122,11 +120,12 @@ INSTANTIATE_TEST_SUITE_P(Form1, AutoSelect,
                                                     user.Press(Key::Right);
                                                   },
                                                   "123", 3},
+                                         // Before the first character.
                                          EntryRow{"MouseClickLeavesTheCaretAtTheClick", "Edit3",
                                                   [](Driver& user) {
                                                     user.Click("Edit3", {4, 15});
                                                   },
-                                                  "", std::nullopt}),
+                                                  "", 0}),
                          RowName{});
 
 class FirstActivation : public ContractTest {

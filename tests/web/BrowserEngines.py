@@ -6,6 +6,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import time
 
 from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
@@ -37,6 +38,12 @@ class FirefoxBrowser(PageBrowser):
         # Writing to the clipboard needs a user's gesture, which the remote agent lends the script.
         self.driver.call("(text) => navigator.clipboard.writeText(text)", text,
                          user_activation=True)
+
+    def switch_away_and_back(self):
+        other = self.driver.command("browsingContext.create", {"type": "window"})["context"]
+        self.driver.command("browsingContext.activate", {"context": other})
+        self.driver.command("browsingContext.close", {"context": other})
+        self.driver.command("browsingContext.activate", {"context": self.driver.context})
 
     def tap(self, element):
         origin = {"type": "element", "element": {"sharedId": element.id}}
@@ -121,6 +128,39 @@ class WebKitBrowser(PageBrowser):
 
     def errors(self):
         return []
+
+    def activate(self):
+        # The X server has no window manager: the browser's window takes the focus from the tests.
+        (self.x_window,) = self.new_x_windows(set())
+        self.x_focus(self.x_window)
+
+    def switch_away_and_back(self):
+        page = self.driver.current_window_handle
+        before = self.x_windows()
+        self.driver.switch_to.new_window("window")
+        (other,) = self.new_x_windows(before)
+        self.x_focus(other)
+        self.x_focus(self.x_window)
+        self.driver.close()
+        self.driver.switch_to.window(page)
+
+    def x_windows(self):
+        """The browser's windows on the X server, by their ids (a search that finds none fails)."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "MiniBrowser"],
+                               env=dict(os.environ, DISPLAY=x_display()), capture_output=True,
+                               text=True, check=False)
+        return set(found.stdout.split())
+
+    def new_x_windows(self, before):
+        """The browser's windows beside those before, once one shows."""
+        give_up = time.monotonic() + 5
+        while not self.x_windows() - before and time.monotonic() < give_up:
+            time.sleep(0.01)
+        return self.x_windows() - before
+
+    def x_focus(self, window):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window],
+                       env=dict(os.environ, DISPLAY=x_display()), check=True)
 
     def set_clipboard(self, text):
         # The X server's clipboard, as another program's copy fills it.

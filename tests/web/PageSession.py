@@ -77,6 +77,14 @@ class PageBrowser:
         """A finger's tap on the middle of the element, as a touch screen reports it."""
         raise NotImplementedError
 
+    def activate(self):
+        """The browser's window takes the activation, as a desktop's window manager gives it to a
+        window that opens; the engines that have none to wait for do nothing."""
+
+    def switch_away_and_back(self):
+        """Another window of the browser takes the activation, then the page's window gets it back."""
+        raise NotImplementedError
+
     def set_offline(self, offline):
         """The network as the browser sees it; without a way to turn it off, the tests take the
         server away."""
@@ -235,6 +243,13 @@ class Browser(PageBrowser):
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         self.async_script("navigator.clipboard.writeText(arguments[0]).then(arguments[1]);", text)
+
+    def switch_away_and_back(self):
+        # Headless Chromium moves the focus between its tabs; its windows all keep theirs.
+        page = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.close()
+        self.driver.switch_to.window(page)
 
     def set_offline(self, offline):
         self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {

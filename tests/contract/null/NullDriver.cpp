@@ -81,9 +81,8 @@ class NullDriver final : public Driver {
     EXPECT_TRUE(CurrentApplication()->Paste(text)) << "the paste reached nothing";
   }
 
-  // The null widgetset has no pixels: a click is on the control as a whole.
-  void Click(const std::string& control, TPoint /*at*/) override {
-    EXPECT_TRUE(PeerNamed(control).MouseClick()) << "the click reached nothing";
+  void Click(const std::string& control, TPoint at) override {
+    EXPECT_TRUE(PeerNamed(control).MouseClick(at)) << "the click reached nothing";
   }
 
   void ResizeClient(TSize size) override { PeerOf(*Form1).ResizeClient(size.Width, size.Height); }

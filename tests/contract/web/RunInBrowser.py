@@ -1,12 +1,17 @@
 #!/usr/bin/python3
 """Runs the contract suite's page in the browser that SURIETTIVE_ENGINE names (Chromium without it,
 as the page tests start it): python3 RunInBrowser.py SUITE.html [gtest options]. Prints what the
-suite prints and exits with 0 when every case passed or was skipped."""
+suite prints, performs the input that it asks for through the browser's own input (WebDriver's
+actions, the clipboard, another window), and exits with 0 when every case passed or was skipped."""
+import json
 import os
 import re
 import sys
 import time
 import urllib.parse
+
+from selenium.webdriver.remote.command import Command
+from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
 from PageSession import PageServer, start_browser  # noqa: E402  (the page tests' browsers and server)
@@ -14,6 +19,27 @@ from PageSession import PageServer, start_browser  # noqa: E402  (the page tests
 # The whole suite, with room for a slow machine.
 PATIENCE_SECONDS = 240
 SUMMARY = re.compile(r"^\[==========\] \d+ tests? from \d+ test suites? ran")
+# Marks the request performed, if any, then answers with the suite's new lines, the request that
+# waits to be performed and its number; with nothing new, it waits a moment for a request.
+NEXT_REPORT = """
+const [seen, performed, reply] = arguments;
+if (performed > contractInput.performed) {
+  contractInput.performed = performed;
+  contractInput.request = null;
+}
+let timer = null;
+const answer = () => {
+  clearTimeout(timer);
+  contractInput.waiting = null;
+  reply([contractOutput.slice(seen), contractInput.request, contractInput.asked]);
+};
+if (contractInput.request !== null || contractOutput.length > seen) {
+  answer();
+} else {
+  contractInput.waiting = answer;
+  timer = setTimeout(answer, 100);
+}
+"""
 
 
 def run(page, arguments):
@@ -22,6 +48,7 @@ def run(page, arguments):
     try:
         # gtest options ride in the address as the page's arguments.
         query = urllib.parse.quote(" ".join(arguments))
+        browser.activate()
         browser.driver.get(server.url(os.path.basename(page)) + ("?" + query if query else ""))
         return read_until_done(browser)
     finally:
@@ -31,10 +58,11 @@ def run(page, arguments):
 
 def read_until_done(browser):
     seen = 0
+    performed = 0
     give_up = time.monotonic() + PATIENCE_SECONDS
     failed = False
     while time.monotonic() < give_up:
-        lines = browser.script("return contractOutput.slice(arguments[0]);", seen)
+        lines, request, number = browser.async_script(NEXT_REPORT, seen, performed)
         seen += len(lines)
         for line in lines:
             print(line, flush=True)
@@ -45,9 +73,25 @@ def read_until_done(browser):
             for message in browser.errors():
                 print("browser: " + message)
             return 1 if failed else 0
-        time.sleep(0.2)
+        if request is not None:
+            perform(browser, json.loads(request))
+            performed = number
     print("the suite did not finish in %d seconds" % PATIENCE_SECONDS)
     return 1
+
+
+def perform(browser, request):
+    """The suite's request: the clipboard's text first, then the keys and clicks, or the
+    activation of another window and back."""
+    if "clipboard" in request:
+        browser.set_clipboard(request["clipboard"])
+    if "actions" in request:
+        browser.driver.execute(Command.W3C_ACTIONS, {"actions": request["actions"]})
+    if request.get("switchAway"):
+        browser.switch_away_and_back()
+        # The page hears of its window's activation in a task of its own.
+        WebDriverWait(browser.driver, 5).until(
+            lambda driver: browser.script("return document.hasFocus();"))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 // The contract's driver on the web widgetset: the suite runs in the page of the real widgetset in
-// a browser (RunInBrowser.py: Chromium, Firefox or WebKitGTK), and acts as a user through the DOM
-// (WebDriverPage.js): keys dispatched to the focused element, typing and pasting as the browser
-// inserts text, clicks as mouse events. Between steps the browser's own tasks run (the suite is
-// built with ASYNCIFY), as the form's activation after Show and the box come in tasks of their own.
+// a browser (RunInBrowser.py: Chromium, Firefox or WebKitGTK), and acts as a user through the
+// browser's own input: each key, typing, paste and click is a request of WebDriver actions that the
+// launcher performs (WebActions.h), so the engine makes the events and their default actions. The
+// page side (WebDriverPage.js) only posts the requests and reads what the page shows. Between
+// steps the browser's own tasks run (the suite is built with ASYNCIFY), as the form's activation
+// after Show and the box come in tasks of their own.
 #include <emscripten.h>
 
 #include <chrono>
@@ -13,14 +15,14 @@
 #include "formlib/web/WebCapabilities.h"
 #include "formlib/web/WebPeers.h"
 #include "tests/contract/ContractFixture.h"
+#include "tests/contract/web/WebActions.h"
 
 extern "C" {
-int contract_press(const char* key, const char* code, int location, int modifiers);
-int contract_type(const char* text);
-int contract_paste(const char* text);
-int contract_click(void* peer, int x, int y);
+int contract_ask_input(const char* request);
+int contract_input_performed(int request);
+int contract_viewport_point(void* peer, int x, int y, int* point);
+int contract_box_ok_point(int* point);
 void contract_resize_client(void* formPeer, int width, int height);
-void contract_switch_away_and_back();
 void contract_place_caret(void* peer, int position);
 int contract_focused(void* peer);
 int contract_anything_focused();
@@ -35,7 +37,6 @@ void contract_scroll_position(void* formPeer, int* position);
 int contract_form_enabled(void* formPeer);
 char* contract_box_text();
 char* contract_box_caption();
-int contract_press_ok();
 int contract_take_end();
 }
 
@@ -63,49 +64,22 @@ std::string Taken(char* text) {
 // The browser's loop runs its pending tasks.
 void Settle() { emscripten_sleep(kSettleMilliseconds); }
 
-struct DomKey {
-  const char* key;
-  const char* code;
-  int location;  // KeyboardEvent's: 3 the number pad
-};
-
-DomKey DomKeyOf(Key key) {
-  switch (key) {
-    case Key::Tab:
-      return {"Tab", "Tab", 0};
-    case Key::Enter:
-      return {"Enter", "Enter", 0};
-    case Key::KeypadEnter:
-      return {"Enter", "NumpadEnter", 3};
-    case Key::Space:
-      return {" ", "Space", 0};
-    case Key::Escape:
-      return {"Escape", "Escape", 0};
-    case Key::Left:
-      return {"ArrowLeft", "ArrowLeft", 0};
-    case Key::Right:
-      return {"ArrowRight", "ArrowRight", 0};
-    case Key::Up:
-      return {"ArrowUp", "ArrowUp", 0};
-    case Key::Down:
-      return {"ArrowDown", "ArrowDown", 0};
-    case Key::Backspace:
-      return {"Backspace", "Backspace", 0};
-    case Key::Menu:
-      return {"ContextMenu", "ContextMenu", 0};
-    case Key::F10:
-      return {"F10", "F10", 0};
-    case Key::A:
-      return {"a", "KeyA", 0};
-    case Key::C:
-      return {"c", "KeyC", 0};
+// The launcher performs the request (a JSON object: "actions", and the text that the clipboard
+// takes first, or "switchAway") and marks it done; the suite waits in the browser's loop meanwhile.
+void Perform(const std::string& request) {
+  const int asked = contract_ask_input(request.c_str());
+  const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+  while (contract_input_performed(asked) == 0) {
+    if (std::chrono::steady_clock::now() > giveUp) {
+      ADD_FAILURE() << "the launcher did not perform " << request;
+      return;
+    }
+    emscripten_sleep(1);
   }
-  return {"Unidentified", "", 0};
+  Settle();
 }
 
-int ModifierBits(Modifiers modifiers) {
-  return (modifiers.shift ? 1 : 0) | (modifiers.ctrl ? 2 : 0) | (modifiers.alt ? 4 : 0);
-}
+void PerformActions(const std::string& actions) { Perform(R"({"actions":)" + actions + "}"); }
 
 class WebDriver final : public Driver {
  public:
@@ -130,26 +104,32 @@ class WebDriver final : public Driver {
   }
 
   void Press(Key key, Modifiers modifiers) override {
-    const DomKey dom = DomKeyOf(key);
-    EXPECT_TRUE(contract_press(dom.key, dom.code, dom.location, ModifierBits(modifiers)))
-        << "the key reached nothing";
-    Settle();
+    if (key == Key::Menu) {
+      ADD_FAILURE() << Unreachable(Reach::ContextMenu);
+      return;
+    }
+    EXPECT_TRUE(contract_anything_focused()) << "the key reaches nothing";
+    PerformActions(KeyPressActions(key, modifiers));
   }
 
   void Type(const std::string& text) override {
-    EXPECT_TRUE(contract_type(text.c_str())) << "the typing reached nothing";
-    Settle();
+    EXPECT_TRUE(contract_anything_focused()) << "the typing reaches nothing";
+    PerformActions(TypingActions(text));
   }
 
   void Paste(const std::string& text) override {
-    EXPECT_TRUE(contract_paste(text.c_str())) << "the paste reached nothing";
-    Settle();
+    EXPECT_TRUE(contract_anything_focused()) << "the paste reaches nothing";
+    Perform(R"({"clipboard":)" + JsonString(text) + R"(,"actions":)" + PasteActions() + "}");
   }
 
   void Click(const std::string& control, TPoint at) override {
-    EXPECT_TRUE(contract_click(PeerNamed(control), at.X, at.Y))
-        << "the point " << at.X << ", " << at.Y << " of " << control << " is covered or hidden";
-    Settle();
+    int point[2] = {};
+    if (contract_viewport_point(PeerNamed(control), at.X, at.Y, point) == 0) {
+      ADD_FAILURE() << "the point " << at.X << ", " << at.Y << " of " << control
+                    << " is covered or hidden";
+      return;
+    }
+    PerformActions(ClickActions(point[0], point[1]));
   }
 
   // The page has no frame to drag: the form's element is made smaller, as a smaller window would.
@@ -158,11 +138,8 @@ class WebDriver final : public Driver {
     Settle();
   }
 
-  // The browser's window loses the focus and gets it back, with the element that had it.
-  void SwitchAwayAndBack() override {
-    contract_switch_away_and_back();
-    Settle();
-  }
+  // Another window of the browser takes the activation, then the page's window gets it back.
+  void SwitchAwayAndBack() override { Perform(R"({"switchAway":true})"); }
 
   void Close() override { ADD_FAILURE() << Unreachable(Reach::CloseButton); }
   void EndSession() override { ADD_FAILURE() << Unreachable(Reach::SessionEnd); }
@@ -189,8 +166,12 @@ class WebDriver final : public Driver {
     char* text = contract_box_text();
     if (text == nullptr) return std::nullopt;
     SeenBox seen{Taken(text), Taken(contract_box_caption()), FormEnabled()};
-    EXPECT_TRUE(contract_press_ok()) << "OK could not be pressed";
-    Settle();
+    int ok[2] = {};
+    if (contract_box_ok_point(ok) == 0) {
+      ADD_FAILURE() << "OK is covered or hidden";
+    } else {
+      PerformActions(ClickActions(ok[0], ok[1]));
+    }
     return seen;
   }
 

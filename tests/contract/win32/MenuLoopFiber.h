@@ -13,7 +13,7 @@ namespace contract {
 void RunBesideMenus(const std::function<void()>& work);
 // A popup menu shows, its loop waiting on the fiber.
 bool MenuLoopWaiting();
-// Lets the menu's loop take the input posted meanwhile; returns as RunBesideMenus does.
+// Lets the menu's loop take the input sent meanwhile; returns as RunBesideMenus does.
 void ResumeMenuLoop();
 
 }  // namespace contract

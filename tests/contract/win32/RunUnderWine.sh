@@ -22,7 +22,8 @@ set_pixels_per_inch() {
 }
 
 # The suite's windows are left to wine rather than to a window manager: with none on the display,
-# wine would wait two seconds for one at every window that closes.
+# wine would wait two seconds for one at every window that closes. The driver's keys and clicks
+# need none either: wineserver sends them to the foreground window that wine itself keeps.
 timeout 30 "$wine" reg add 'HKCU\Software\Wine\AppDefaults\'"$(basename "$suite")"'\X11 Driver' \
   /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 

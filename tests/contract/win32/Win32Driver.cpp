@@ -1,7 +1,7 @@
-// The contract's driver on the Win32 widgetset: in-process under wine, keys and clicks posted to
-// the focused control's window with the keyboard state set as the keyboard would leave it, and the
-// posted messages run through the thread's queue as the message loop runs them. A popup menu's
-// items are clicked by SendInput while its own loop waits on a fiber (MenuLoopFiber.h).
+// The contract's driver on the Win32 widgetset: in-process under wine, keys and clicks sent as a
+// user's keyboard and mouse send them (UserInput.h) to the foreground window, and run through the
+// thread's queue as the message loop runs them until none is left. A popup menu's loop waits on a
+// fiber (MenuLoopFiber.h) while the case gives it its input.
 #include <windows.h>
 // After windows.h.
 #include <oleacc.h>
@@ -19,6 +19,7 @@
 #include "platform/utf16/Utf16Text.h"
 #include "tests/contract/ContractFixture.h"
 #include "tests/contract/win32/MenuLoopFiber.h"
+#include "tests/contract/win32/UserInput.h"
 #include "tests/support/Form1Controls.h"
 
 namespace contract {
@@ -92,7 +93,9 @@ std::string WindowText(HWND window) {
 // other widgetsets' drivers let it.
 enum class Reports { Held, Run };
 
-// Runs what the queue holds, as the message loop would.
+// Runs what the queue holds, as the message loop would, until it is empty: wineserver has queued
+// the input that SendInput sent before the call returns, so the input has been handled then, and
+// so have the messages that it led to.
 void RunQueued(Reports reports = Reports::Held) {
   const HWND reportWindow = FindWindowExW(HWND_MESSAGE, nullptr, kPostedCallsClassName, nullptr);
   std::optional<MSG> held;
@@ -112,7 +115,7 @@ void RunQueued(Reports reports = Reports::Held) {
   if (held) PostMessageW(held->hwnd, held->message, held->wParam, held->lParam);
 }
 
-WPARAM VirtualKey(Key key) {
+WORD VirtualKey(Key key) {
   switch (key) {
     case Key::Tab:
       return VK_TAB;
@@ -145,70 +148,41 @@ WPARAM VirtualKey(Key key) {
   return 0;
 }
 
-// The keyboard state as the keyboard leaves it with those modifiers held.
-void HoldModifiers(Modifiers modifiers) {
-  BYTE state[256] = {};
-  GetKeyboardState(state);
-  const auto hold = [&](int key, bool down) { state[key] = down ? 0x80 : 0; };
-  hold(VK_SHIFT, modifiers.shift);
-  hold(VK_CONTROL, modifiers.ctrl);
-  hold(VK_MENU, modifiers.alt);
-  SetKeyboardState(state);
-}
-
-// A key's message as the keyboard sends it: F10 and every key with Alt held are system keys,
-// which say that Alt is down; extended: the keypad's Enter.
-struct KeyMessage {
-  UINT down;
-  UINT up;
-  LPARAM data;
-};
-
-KeyMessage KeyMessageOf(WPARAM virtualKey, Modifiers modifiers, bool extended) {
-  const bool system = modifiers.alt || virtualKey == VK_F10;
-  const LPARAM scan =
-      static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC)) << 16;
-  return {static_cast<UINT>(system ? WM_SYSKEYDOWN : WM_KEYDOWN),
-          static_cast<UINT>(system ? WM_SYSKEYUP : WM_KEYUP),
-          1 | scan | (extended ? 1 << 24 : 0) | (modifiers.alt ? 1 << 29 : 0)};
-}
-
-constexpr LPARAM kReleased = (1 << 30) | (1U << 31);
-
-// Down and up on the focused window with the modifiers held, each run as the loop runs it.
-void Stroke(WPARAM virtualKey, Modifiers modifiers, bool extended = false) {
-  HoldModifiers(modifiers);
-  const KeyMessage key = KeyMessageOf(virtualKey, modifiers, extended);
-  PostMessageW(GetFocus(), key.down, virtualKey, key.data);
-  RunQueued();
-  PostMessageW(GetFocus(), key.up, virtualKey, key.data | kReleased);
-  RunQueued();
-  HoldModifiers({});
-}
-
-// Down and up queued together, as a quick press leaves them when the first opens a menu: the
-// menu's loop takes the second.
-void StrokeIntoMenu(WPARAM virtualKey, Modifiers modifiers) {
-  HoldModifiers(modifiers);
-  const KeyMessage key = KeyMessageOf(virtualKey, modifiers, false);
-  const HWND focus = GetFocus();
-  PostMessageW(focus, key.down, virtualKey, key.data);
-  PostMessageW(focus, key.up, virtualKey, key.data | kReleased);
-  RunQueued();
-  HoldModifiers({});
-}
-
-// The Menu key by SendInput: the system itself turns its release into WM_CONTEXTMENU, for a
-// key from the keyboard only.
-void PressMenuKey() {
-  INPUT inputs[2] = {};
-  for (INPUT& input : inputs) {
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = VK_APPS;
-    input.ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
+// The keys that the keyboard sends as extended: the keypad's Enter, the arrows, the Menu key.
+bool Extended(Key key) {
+  switch (key) {
+    case Key::KeypadEnter:
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+    case Key::Menu:
+      return true;
+    default:
+      return false;
   }
-  inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-  SendInput(2, inputs, sizeof(INPUT));
+}
+
+// The keyboard's input goes to the foreground window's thread: to this one's, or nowhere.
+void ExpectForeground() {
+  const HWND foreground = GetForegroundWindow();
+  EXPECT_EQ(GetWindowThreadProcessId(foreground, nullptr), GetCurrentThreadId())
+      << "the keys would go to another program's window";
+}
+
+// A key pressed and released with the modifiers held, and what it did, run as the loop runs it.
+// The messages of the whole stroke wait in the queue together, as a quick press leaves them: a
+// menu that the press opens takes the rest in its own loop.
+void Stroke(WORD virtualKey, Modifiers modifiers, bool extended = false) {
+  ExpectForeground();
+  SendKeyStroke(virtualKey, modifiers, extended);
+  RunQueued();
+}
+
+// A click at that point of the window's client area, and what it did.
+void ClickInWindow(HWND window, POINT at, Button button = Button::Left) {
+  ClientToScreen(window, &at);
+  SendClick(at, button);
   RunQueued();
 }
 
@@ -242,24 +216,6 @@ std::string CaptionOf(HMENU items, int position) {
   return Utf8(text);
 }
 
-// The left button pressed and released over the point of the screen, as the mouse does it.
-void ClickOnScreen(POINT at) {
-  const auto absolute = [](LONG value, int metric) {
-    return static_cast<LONG>((value * 65535 + GetSystemMetrics(metric) / 2) /
-                             (GetSystemMetrics(metric) - 1));
-  };
-  INPUT inputs[3] = {};
-  for (INPUT& input : inputs) {
-    input.type = INPUT_MOUSE;
-    input.mi.dx = absolute(at.x, SM_CXSCREEN);
-    input.mi.dy = absolute(at.y, SM_CYSCREEN);
-  }
-  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-  SendInput(3, inputs, sizeof(INPUT));
-}
-
 // The program-modal box, when one of this thread's windows is it.
 HWND OpenBox() {
   HWND box = nullptr;
@@ -286,7 +242,13 @@ void CALLBACK PressOkOnBox(HWND, UINT, UINT_PTR timer, DWORD) {
   constexpr int kMessageText = 0xFFFF;
   *seenBox = SeenBox{WindowText(GetDlgItem(box, kMessageText)), WindowText(box),
                      IsWindowEnabled(FormWindow()) != FALSE};
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  // The box's loop takes the click.
+  const HWND ok = GetDlgItem(box, IDOK);
+  RECT button{};
+  GetClientRect(ok, &button);
+  POINT middle{button.right / 2, button.bottom / 2};
+  ClientToScreen(ok, &middle);
+  SendClick(middle);
 }
 
 // The action to do once the loop runs.
@@ -313,6 +275,26 @@ bool Eventually(const std::function<bool()>& condition) {
   return true;
 }
 
+// A plain window of a class of its own, shown in the screen's lower right corner.
+HWND OtherProgramsWindow() {
+  static const ATOM otherClass = [] {
+    WNDCLASSW other{};
+    other.lpfnWndProc = DefWindowProcW;
+    other.hInstance = GetModuleHandleW(nullptr);
+    other.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    other.lpszClassName = L"contract-other-program";
+    return RegisterClassW(&other);
+  }();
+  constexpr int kWidth = 200;
+  constexpr int kHeight = 100;
+  const HWND other = CreateWindowExW(0, MAKEINTATOM(otherClass), L"elsewhere", WS_OVERLAPPEDWINDOW,
+                                     GetSystemMetrics(SM_CXSCREEN) - kWidth,
+                                     GetSystemMetrics(SM_CYSCREEN) - kHeight, kWidth, kHeight,
+                                     nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (other != nullptr) ShowWindow(other, SW_SHOWNOACTIVATE);
+  return other;
+}
+
 class Win32Driver final : public Driver {
  public:
   widgetset::Capabilities Supports() const override { return kWin32Capabilities; }
@@ -324,8 +306,9 @@ class Win32Driver final : public Driver {
 
   void Show() override {
     Form1->Show();
-    ASSERT_TRUE(Eventually([] { return GetActiveWindow() == FormWindow(); }))
-        << "Form1 never became active";
+    // As a program's first window, it takes the foreground, where the keyboard's input goes.
+    ASSERT_TRUE(Eventually([] { return GetForegroundWindow() == FormWindow(); }))
+        << "Form1 never became the foreground window";
     ASSERT_TRUE(Eventually([] { return GetFocus() == WindowOf("Edit1"); }))
         << "the N field never took the focus";
   }
@@ -341,13 +324,14 @@ class Win32Driver final : public Driver {
   }
 
   void Press(Key key, Modifiers modifiers) override {
-    Stroke(VirtualKey(key), modifiers, key == Key::KeypadEnter);
+    Stroke(VirtualKey(key), modifiers, Extended(key));
   }
 
   void Type(const std::string& text) override {
+    ExpectForeground();
     for (const wchar_t character : Utf16(text)) {
-      const SHORT key = VkKeyScanW(character);
-      Stroke(LOBYTE(key), {.shift = (HIBYTE(key) & 1) != 0});
+      SendCharacter(character);
+      RunQueued();
     }
   }
 
@@ -364,34 +348,23 @@ class Win32Driver final : public Driver {
     Stroke('V', kCtrl);
   }
 
-  // The pointer goes there first: a field that follows a held button selects up to the pointer.
   void Click(const std::string& control, TPoint at) override {
-    const HWND window = WindowOf(control);
-    POINT onScreen{at.X, at.Y};
-    ClientToScreen(window, &onScreen);
-    SetCursorPos(onScreen.x, onScreen.y);
-    RunQueued();
-    const LPARAM point = MAKELPARAM(at.X, at.Y);
-    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    RunQueued();
-    PostMessageW(window, WM_LBUTTONUP, 0, point);
-    RunQueued();
+    ClickInWindow(WindowOf(control), {at.X, at.Y});
   }
 
+  // The window's lower right corner dragged by the change of size.
   void ResizeClient(TSize size) override {
-    RECT outer{};
-    RECT client{};
-    GetWindowRect(FormWindow(), &outer);
-    GetClientRect(FormWindow(), &client);
-    SetWindowPos(FormWindow(), nullptr, 0, 0,
-                 size.Width + (outer.right - outer.left) - client.right,
-                 size.Height + (outer.bottom - outer.top) - client.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::optional<POINT> corner = PointOnPart(FormWindow(), HTBOTTOMRIGHT);
+    ASSERT_TRUE(corner) << "Form1 has no corner to drag";
+    const TSize now = ClientSize();
+    SendDrag(*corner, {corner->x + size.Width - now.Width, corner->y + size.Height - now.Height});
     RunQueued();
   }
 
   void Close() override {
-    PostMessageW(FormWindow(), WM_CLOSE, 0, 0);
+    const std::optional<POINT> button = PointOnPart(FormWindow(), HTCLOSE);
+    ASSERT_TRUE(button) << "Form1 has no close button";
+    SendClick(*button);
     RunQueued();
   }
 
@@ -403,17 +376,19 @@ class Win32Driver final : public Driver {
     SendMessageW(taskbarWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
   }
 
-  // A window of another class stands for the other program's.
+  // A window of another class, in the screen's far corner, stands for the other program's: the
+  // user clicks it, then Form1's caption.
   void SwitchAwayAndBack() override {
-    const HWND other = CreateWindowExW(0, L"STATIC", L"elsewhere", WS_OVERLAPPEDWINDOW, 0, 0, 200,
-                                       100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND other = OtherProgramsWindow();
     ASSERT_NE(other, nullptr) << "no other window";
-    ShowWindow(other, SW_SHOW);
-    SetForegroundWindow(other);
-    EXPECT_TRUE(Eventually([other] { return GetActiveWindow() == other; }))
+    ClickInWindow(other, {50, 20});
+    EXPECT_TRUE(Eventually([other] { return GetForegroundWindow() == other; }))
         << "the other window never became active";
-    SetForegroundWindow(FormWindow());
-    EXPECT_TRUE(Eventually([] { return GetActiveWindow() == FormWindow(); }))
+    const std::optional<POINT> caption = PointOnPart(FormWindow(), HTCAPTION);
+    ASSERT_TRUE(caption) << "Form1 has no caption";
+    SendClick(*caption);
+    RunQueued();
+    EXPECT_TRUE(Eventually([] { return GetForegroundWindow() == FormWindow(); }))
         << "Form1 was not activated again";
     DestroyWindow(other);
     RunQueued();
@@ -431,21 +406,14 @@ class Win32Driver final : public Driver {
         case MenuWay::RightClick: {
           RECT area{};
           GetClientRect(field, &area);
-          POINT onScreen{area.right / 2, area.bottom / 2};
-          const LPARAM point = MAKELPARAM(onScreen.x, onScreen.y);
-          ClientToScreen(field, &onScreen);
-          SetCursorPos(onScreen.x, onScreen.y);
-          RunQueued();
-          PostMessageW(field, WM_RBUTTONDOWN, MK_RBUTTON, point);
-          PostMessageW(field, WM_RBUTTONUP, 0, point);
-          RunQueued();
+          ClickInWindow(field, {area.right / 2, area.bottom / 2}, Button::Right);
           return;
         }
         case MenuWay::MenuKey:
-          PressMenuKey();
+          Stroke(VK_APPS, kNoModifier, true);
           return;
         case MenuWay::ShiftF10:
-          StrokeIntoMenu(VK_F10, kShift);
+          Stroke(VK_F10, kShift);
           return;
       }
     });
@@ -468,7 +436,7 @@ class Win32Driver final : public Driver {
 
   // Alt+Space at the focused control opens the system menu.
   void ChooseSystemMenuItem(const std::string& caption) override {
-    RunBesideMenus([] { StrokeIntoMenu(VK_SPACE, {.alt = true}); });
+    RunBesideMenus([] { Stroke(VK_SPACE, kAlt); });
     ClickMenuItem(caption);
   }
 
@@ -589,7 +557,7 @@ class Win32Driver final : public Driver {
     }
     RECT item{};
     GetMenuItemRect(nullptr, items, static_cast<UINT>(position), &item);
-    ClickOnScreen({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    SendClick({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
     ResumeMenuLoop();
     if (MenuLoopWaiting()) {
       EndMenu();
