@@ -3,7 +3,7 @@
 # into copies of the source tree and tells, per file and per area, which the tests kill.
 #
 #   scripts/mutate.sh --seed S --count N [--jobs J] [--files GLOB] [--out DIR] [--report DIR]
-#                     [--report-only]
+#                     [--cmake OPTION]... [--report-only]
 #
 # Mutants: relational (< <= > >= == !=), arithmetic (+ -, * /, ++ --, << >>, & | and their
 # assignments), constant (0 and 1, n to n+1 or n-1, true and false) and statement (a statement or
@@ -22,7 +22,8 @@
 # survivors-<area>.md, with each survivor's diff, are rewritten in the report folder after every
 # mutant; equivalent.txt there ("<id> <reason>" a line) marks survivors judged equivalent, and
 # notes.txt (the same form) adds a remark to a survivor; --report-only rewrites the reports from
-# the results kept, running nothing. More in docs/testing.md; lint the helper
+# the results kept, running nothing. --cmake -DSURIETTIVE_EXACT_BIGINT=cpp_int (with an --out of
+# its own) tests the big numbers of the page and of Windows, which GMP replaces here. More in docs/testing.md; lint the helper
 # with flake8 --max-line-length=100 scripts/mutate.
 set -euo pipefail
 # Debian's own Python 3 and its standard library alone.

@@ -53,6 +53,10 @@ def arguments():
                         help="build trees and results (default: build-mutate in the checkout)")
     parser.add_argument("--report", type=Path, default=None,
                         help="where summary.md and survivors-<area>.md go (default: --out)")
+    parser.add_argument("--cmake", action="append", default=[], metavar="OPTION",
+                        help="one more option for the trees' configure, e.g. "
+                             "-DSURIETTIVE_EXACT_BIGINT=cpp_int for the page's and Windows' "
+                             "big numbers (repeatable; use an --out of its own)")
     parser.add_argument("--report-only", action="store_true",
                         help="write the reports of the results so far, and run nothing")
     return parser.parse_args()
@@ -129,7 +133,8 @@ class Run:
         self.queues = queues
         print(f"{self.total} mutants from {len(core_files)} files, {len(done)} done before; "
               f"setting up {self.options.jobs} build trees in {self.out}", flush=True)
-        self.trees = [Tree(self.out, k + 1) for k in range(self.options.jobs)]
+        self.trees = [Tree(self.out, k + 1, self.options.cmake)
+                      for k in range(self.options.jobs)]
         setups = [threading.Thread(target=self._set_up, args=(tree, files)) for tree in self.trees]
         for thread in setups:
             thread.start()

@@ -42,8 +42,9 @@ def tracked_files(checkout: Path) -> list[str]:
 
 
 class Tree:
-    def __init__(self, root: Path, number: int):
+    def __init__(self, root: Path, number: int, options: list[str]):
         self.root = root / f"tree-{number}"
+        self.options = options
         self.source = self.root / "src"
         self.build = self.root / "build"
         self.process: subprocess.Popen | None = None
@@ -71,7 +72,7 @@ class Tree:
         self.root.mkdir(parents=True, exist_ok=True)
         with open(self.root / "setup.log", "w") as log:
             subprocess.run(["cmake", "-S", str(self.source), "-B", str(self.build),
-                            *CONFIGURE_OPTIONS], check=True, stdout=log, stderr=log)
+                            *CONFIGURE_OPTIONS, *self.options], check=True, stdout=log, stderr=log)
         ok, output = self._build()
         if not ok:
             raise RuntimeError(f"the unmutated build fails in {self.build}:\n{output[-3000:]}")
