@@ -113,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "N e M devono essere numeri interi da 0 a 2147483647: M = 5000000000 è fuori "
                    "da questo intervallo.",
                    0, 0},
+        RequestRow{"NegativeBeyondTheInteger", "-5000000000", "2",
+                   "N e M devono essere numeri interi da 0 a 2147483647: N = -5000000000 è fuori "
+                   "da questo intervallo.",
+                   0, 0},
+        RequestRow{"LetterBeforeManyDigits", "x5000000000", "2", kNotIntegers, 0, 0},
         RequestRow{"Negative", "-3", "2",
                    "N e M devono essere numeri interi da 0 a 2147483647: N = -3 è fuori da "
                    "questo intervallo.",
@@ -150,6 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 5.565.709 "
                    "cifre e richiederebbe circa 3 ore, più dell'ora che un conteggio esatto può "
                    "durare: non viene avviato."},
+        // The largest unit of which it is at least two.
+        RefusalRow{"ExactlyTwoHours", Size(10, kGibibyte / 10, 2 * 3600), 8 * kGibibyte, kItalian,
+                   "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 10 cifre e "
+                   "richiederebbe circa 2 ore, più dell'ora che un conteggio esatto può durare: "
+                   "non viene avviato."},
+        RefusalRow{"ASecondShortOfTwoDays", Size(10, kGibibyte / 10, 2 * 86400 - 1), 8 * kGibibyte,
+                   kItalian,
+                   "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 10 cifre e "
+                   "richiederebbe circa 48 ore, più dell'ora che un conteggio esatto può durare: "
+                   "non viene avviato."},
         RefusalRow{"Memory", Size(2586, 13 * kGibibyte, 10), 4 * kGibibyte, kItalian,
                    "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 2.586 cifre "
                    "e richiederebbe 13,0 GiB di memoria, più dei 4,0 GiB che ci sono qui: non "
