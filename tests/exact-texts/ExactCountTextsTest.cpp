@@ -181,14 +181,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "conteggio esatto può durare: non viene avviato."}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct LimitsRow {
+  CountSize size;
+  bool memory, time;  // beyond the memory here, beyond an hour
+};
+
+// A count is started up to all of the memory and up to an hour, and refused beyond either.
 TEST(LimitsTest, AreTheOnesThatRefuseACount) {
   const std::uint64_t memory = 4 * kGibibyte;
-  for (const CountSize& size :
-       {Size(1, memory, exact::kLongestCountSeconds), Size(1, memory + 1, 1), Size(1, 1, 3601),
-        Size(1, memory + 1, 3601)}) {
-    const exact::Limits limits = exact::LimitsExceeded(size, memory);
-    EXPECT_EQ(limits.Any(), exact::TooLargeToStart(size, memory))
-        << size.peakBytes << " bytes, " << size.estimatedSeconds << " s";
+  for (const LimitsRow& row :
+       {LimitsRow{Size(1, memory, 3600), false, false}, LimitsRow{Size(1, 1, 3599.5), false, false},
+        LimitsRow{Size(1, memory + 1, 1), true, false}, LimitsRow{Size(1, 1, 3600.5), false, true},
+        LimitsRow{Size(1, memory + 1, 3601), true, true}}) {
+    const exact::Limits limits = exact::LimitsExceeded(row.size, memory);
+    const auto at = [&] {
+      return testing::Message() << row.size.peakBytes << " bytes, " << row.size.estimatedSeconds
+                                << " s";
+    };
+    EXPECT_EQ(limits.memory, row.memory) << at();
+    EXPECT_EQ(limits.time, row.time) << at();
+    EXPECT_EQ(exact::TooLargeToStart(row.size, memory), row.memory || row.time) << at();
   }
 }
 
