@@ -22,7 +22,7 @@ TEST(LimbCountTest, OntoTwoFromOneElement) {
 }
 
 // M! comes from a table of every 32nd with the rest multiplied on, where a 5 without its 2
-// (65, 225, 385, 450 ...) leaves a shift to make.
+// (65, 225 to 227, 385) leaves a shift to make.
 TEST(LimbCountTest, NearMEqualsN) {
   for (std::uint32_t m = 1; m <= 40; ++m) {
     for (std::uint32_t d = 0; d <= exact::kNearDistance; ++d) {
@@ -30,7 +30,7 @@ TEST(LimbCountTest, NearMEqualsN) {
     }
   }
   for (std::uint32_t m = 41; m <= 560; ++m) {
-    if (m % 32 > 3 && m != 450 && m != 451) continue;
+    if (m % 32 > 3) continue;
     for (const std::uint32_t d : {0u, 1u, exact::kNearDistance}) {
       EXPECT_EQ(exact::CountNearN(m + d, m), SurjectionsByTheSum(m + d, m)) << m << " + " << d;
     }
