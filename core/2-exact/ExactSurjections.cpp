@@ -22,8 +22,10 @@
 namespace exact {
 namespace {
 
-// The residues take most of the time; the Chinese remainders, M! and the digits the rest.
+// The residues take most of the time; the Chinese remainders and M! about half the rest, the
+// digits the other half, so that a long count is heard from at least each tenth of the way.
 constexpr double kResiduesShare = 0.9;
+constexpr double kRemaindersShare = 0.95;
 
 // The residues' share of the progress as their primes are done, on whichever thread.
 std::function<void(std::size_t)> ResiduesProgress(ProgressShare& progress, std::size_t primes) {
@@ -42,7 +44,7 @@ BigInteger SurjectionsFromResidues(const CountPlan& plan, const Residues& residu
 }
 
 std::vector<Word> PrimesOfCount(std::uint32_t n, std::uint32_t m, WorkerPool& pool) {
-  return LargestWordPrimesCovering(Log2StirlingBound(n, m), pool);
+  return LargestWordPrimesCovering(Log2StirlingBound(n, m), m, pool);
 }
 
 bool CountedByResidues(std::uint32_t n, std::uint32_t m) {
@@ -94,6 +96,7 @@ std::string CountDigits(std::uint32_t n, std::uint32_t m, const CountOptions& op
           StirlingResidues(n, m, plan.primes, pool, ResiduesProgress(progress, plan.primes.size()));
       progress.Report(kResiduesShare);
       count = SurjectionsFromResidues(plan, own, pool);
+      progress.Report(kRemaindersShare);
     }
   }
   pool.ThrowIfStopped();

@@ -65,6 +65,7 @@ struct CountPlan {
   // at the edges, the power sum), which DigitsFromResidues then makes whole.
   std::vector<Word> primes;
 };
+// Throws std::length_error for a count that the word's primes cannot cover.
 CountPlan PlanCount(std::uint32_t n, std::uint32_t m);
 // S(N, M) modulo each of primes, a slice of a plan's; progress as for the whole count. Throws
 // std::invalid_argument for a count without primes, or primes that no plan of it has.

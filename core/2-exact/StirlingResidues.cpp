@@ -171,9 +171,11 @@ Residues StirlingResidues(std::uint32_t n, std::uint32_t m, const std::vector<Wo
   pool.ForEach(steps, [&](std::size_t step, unsigned thread) {
     pool.ThrowIfStopped();
     const std::size_t first = step * kPrimesInStep;
+    // Checked indexing where a step meets the primes and the residues, a few times a row: a wrong
+    // bound throws rather than write past them.
     std::array<MontgomeryField, kPrimesInStep> fields;
     for (std::size_t lane = 0; lane < kPrimesInStep; ++lane) {
-      fields[lane] = MontgomeryField(primes[std::min(first + lane, primes.size() - 1)]);
+      fields[lane] = MontgomeryField(primes.at(std::min(first + lane, primes.size() - 1)));
     }
     std::vector<Word>& own = powers[thread];
     own.resize(kPrimesInStep * (std::size_t(m) + 1));
@@ -181,8 +183,8 @@ Residues StirlingResidues(std::uint32_t n, std::uint32_t m, const std::vector<Wo
     ResiduesInStep(n, m, factors, pool, fields, own, numerators, denominators);
     const std::size_t lanes = std::min(kPrimesInStep, primes.size() - first);
     for (std::size_t lane = 0; lane < lanes; ++lane) {
-      residues.numerators[first + lane] = numerators[lane];
-      residues.denominators[first + lane] = denominators[lane];
+      residues.numerators.at(first + lane) = numerators[lane];
+      residues.denominators.at(first + lane) = denominators[lane];
     }
     if (primesDone) primesDone(lanes);
   });

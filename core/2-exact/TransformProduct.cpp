@@ -6,6 +6,7 @@
 #include "core/2-exact/TransformProduct.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace exact {
@@ -115,13 +116,17 @@ void Convolution(const TransformPrime& transformPrime, const Word* a, std::size_
   // The words go in as plain integers below the prime, and the roots in Montgomery form keep
   // them so; only the pointwise products leave a factor 1/R, which the last scaling takes out.
   std::vector<Word> fa(length, 0), fb;
-  for (std::size_t i = 0; i < aWords; ++i) fa[i] = BelowPrime(a[i], field.Prime());
+  for (std::size_t i = 0; const Word word : std::span(a, aWords)) {
+    fa[i++] = BelowPrime(word, field.Prime());
+  }
   const std::vector<Word> roots = LevelRoots(field, root, length);
   Forward(field, roots, fa.data(), length);
   const bool square = a == b && aWords == bWords;
   if (!square) {
     fb.assign(length, 0);
-    for (std::size_t i = 0; i < bWords; ++i) fb[i] = BelowPrime(b[i], field.Prime());
+    for (std::size_t i = 0; const Word word : std::span(b, bWords)) {
+      fb[i++] = BelowPrime(word, field.Prime());
+    }
     Forward(field, roots, fb.data(), length);
   }
   const Word* other = square ? fa.data() : fb.data();
@@ -168,7 +173,9 @@ void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std:
   const Word inverse12 = field2.Inverse(field2.FromInteger(p1));
   const DoubleWord p01 = DoubleWord(p0) * p1;
   std::array<Word, 3> carry{};
-  for (std::size_t i = 0; i < coefficients; ++i) {
+  // The product's words by its own extent: its last one takes the last carry.
+  const std::span<Word> words(product, aWords + bWords);
+  for (std::size_t i = 0; Word & word : words.first(coefficients)) {
     const Word r0 = residues[0][i], r1 = residues[1][i], r2 = residues[2][i];
     const Word t1 = field1.Multiply(field1.Subtract(r1, BelowPrime(r0, p1)), inverse01);
     const Word u = field2.Multiply(field2.Subtract(r2, BelowPrime(r0, p2)), inverse02);
@@ -176,10 +183,11 @@ void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std:
     AddAt(carry, 0, DoubleWord(p0) * t1 + r0);
     AddAt(carry, 0, DoubleWord(Word(p01)) * t2);
     AddAt(carry, 1, DoubleWord(Word(p01 >> kWordBits)) * t2);
-    product[i] = carry[0];
+    word = carry[0];
     carry = {carry[1], carry[2], 0};
+    ++i;
   }
-  product[coefficients] = carry[0];
+  words.back() = carry[0];
 }
 
 }  // namespace exact

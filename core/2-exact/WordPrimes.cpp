@@ -8,21 +8,21 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 namespace exact {
 namespace {
 
-// The largest primes below 2^(kWordBits - 1), as their distances below it, enough for any count
-// of up to 600 digits: a short count takes its primes from here, without a sieve.
-constexpr std::array<std::uint16_t, 32> kLargestBelowTop =
-    kWordBits > 32
-        ? std::array<std::uint16_t, 32>{25,   165,  259,  301,  375,  387,  391,  409,
-                                        457,  471,  517,  529,  549,  627,  649,  669,
-                                        711,  735,  751,  849,  871,  891,  915,  1011,
-                                        1069, 1095, 1129, 1179, 1221, 1237, 1249, 1297}
-        : std::array<std::uint16_t, 32>{1,   19,  61,  69,  85,  99,  105, 151, 159, 171, 225,
-                                        249, 295, 325, 379, 399, 411, 469, 477, 511, 525, 571,
-                                        579, 589, 595, 615, 619, 697, 699, 705, 711, 727};
+constexpr char kTooFewPrimes[] = "the exact count needs more word-sized primes than there are";
+
+// The largest primes below 2^63 and 2^31, as their distances below it, enough for any count of up
+// to 600 digits: a short count takes its primes from here, without a sieve.
+constexpr std::array<std::uint16_t, 32> kLargestBelow63 = {
+    25,  165, 259, 301, 375, 387, 391, 409,  457,  471,  517,  529,  549,  627,  649,  669,
+    711, 735, 751, 849, 871, 891, 915, 1011, 1069, 1095, 1129, 1179, 1221, 1237, 1249, 1297};
+constexpr std::array<std::uint16_t, 32> kLargestBelow31 = {
+    1,   19,  61,  69,  85,  99,  105, 151, 159, 171, 225, 249, 295, 325, 379, 399,
+    411, 469, 477, 511, 525, 571, 579, 589, 595, 615, 619, 697, 699, 705, 711, 727};
 
 std::vector<std::uint32_t> OddPrimesBelow(std::uint32_t limit) {
   std::vector<bool> composite(limit, false);
@@ -137,12 +137,25 @@ std::vector<Word> PrimesOfBlock(Word highest, std::uint32_t block,
 
 }  // namespace
 
-std::vector<Word> LargestWordPrimesCovering(double bits, WorkerPool& pool) {
+std::span<const std::uint16_t> LargestPrimesBelowTop(int wordBits) {
+  return wordBits > 32 ? std::span<const std::uint16_t>(kLargestBelow63)
+                       : std::span<const std::uint16_t>(kLargestBelow31);
+}
+
+std::vector<Word> LargestWordPrimesCovering(double bits, Word above, WorkerPool& pool) {
   const Word top = Word(1) << (kWordBits - 1);
+  const Word floor = std::max(above, top / 2);
+  // No more than 2L / ln L primes lie among L consecutive numbers (Montgomery and Vaughan): a
+  // request beyond what as many would cover is refused before a sieve that would take minutes.
+  const double range = std::max(double(top - floor), 2.0);
+  if (!(bits < 2 * range / std::log(range) * (kWordBits - 1))) {
+    throw std::length_error(kTooFewPrimes);
+  }
   std::vector<Word> primes;
   double covered = 0;
-  for (std::size_t i = 0; i < kLargestBelowTop.size() && covered <= bits; ++i) {
-    primes.push_back(top - kLargestBelowTop[i]);
+  for (const std::uint16_t below : LargestPrimesBelowTop(kWordBits)) {
+    if (covered > bits || top - below <= floor) break;
+    primes.push_back(top - below);
     covered += std::log2(double(primes.back()));
   }
   if (covered > bits) return primes;
@@ -161,15 +174,21 @@ std::vector<Word> LargestWordPrimesCovering(double bits, WorkerPool& pool) {
   covered = 0;
   // Rounds of blocks, highest first, as many in a round as the primes still wanted fill.
   for (Word highest = top - 1; covered <= bits;) {
+    // The odd candidates highest - 2i above the floor.
+    const Word aboveFloor = highest > floor ? (highest - floor + 1) / 2 : 0;
+    if (aboveFloor == 0) throw std::length_error(kTooFewPrimes);
     const double stillWanted = (bits - covered) / (kWordBits - 1) + 1;
-    const std::size_t blocks = static_cast<std::size_t>(
-        std::clamp(std::ceil(1.05 * stillWanted / primesPerBlock), 1.0, double(pool.Threads())));
+    const std::size_t blocks = static_cast<std::size_t>(std::min(
+        std::clamp(std::ceil(1.05 * stillWanted / primesPerBlock), 1.0, double(pool.Threads())),
+        std::ceil(double(aboveFloor) / block)));
     std::vector<std::vector<Word>> found(blocks);
     // A round of one block stops where the count is covered; of several, each block is whole.
     const double bitsOfBlock = blocks == 1 ? bits - covered : HUGE_VAL;
     pool.ForEach(blocks, [&](std::size_t k, unsigned) {
       pool.ThrowIfStopped();
-      found[k] = PrimesOfBlock(highest - 2 * Word(block) * k, block, sievingPrimes, bitsOfBlock);
+      const Word length = std::min(Word(block), Word(aboveFloor - Word(block) * Word(k)));
+      found[k] = PrimesOfBlock(highest - 2 * Word(block) * k, static_cast<std::uint32_t>(length),
+                               sievingPrimes, bitsOfBlock);
     });
     highest -= 2 * Word(block) * blocks;
     for (const std::vector<Word>& blockPrimes : found) {

@@ -133,6 +133,33 @@ TEST(SurjectionIdentityTest, FunctionsAreSurjectionsOntoSubsets) {
   }
 }
 
+// For every number of primes up to 66, on this build's word, the first count that the planner
+// gives that many: N from M + 1 to M + 600 onto a few M, from near M = N (the fewest primes) to 250
+// (past the table's 32 into the sieved ones). A wrong prime among them gives wrong digits.
+TEST(EachNumberOfPrimesTest, MatchesTheSumModuloPrimes) {
+  constexpr std::size_t kMostPrimes = 66;
+  std::vector<Size> firstWith(kMostPrimes + 1, Size{0, 0});
+  for (std::uint32_t m : {20u, 25u, 30u, 40u, 60u, 250u}) {
+    for (std::uint32_t n = m + 1; n <= m + 600; ++n) {
+      const std::size_t primes = exact::PlanCount(n, m).primes.size();
+      if (primes > kMostPrimes) break;
+      if (primes > 0 && firstWith[primes].n == 0) firstWith[primes] = Size{n, m};
+    }
+  }
+  std::size_t fewest = 1;
+  while (fewest <= kMostPrimes && firstWith[fewest].n == 0) ++fewest;
+  EXPECT_LE(fewest, 3u);
+  for (std::size_t primes = fewest; primes <= kMostPrimes; ++primes) {
+    const auto [n, m] = firstWith[primes];
+    ASSERT_NE(n, 0u) << "no count of " << primes << " primes";
+    const std::string digits = SurjectionCountDigits(n, m);
+    for (const Modulus& q : kModuli) {
+      EXPECT_EQ(q.OfDigits(digits), q.SurjectionsByTheSum(n, m))
+          << n << " onto " << m << " (" << primes << " primes) modulo " << q.value;
+    }
+  }
+}
+
 TEST(SurjectionProgressTest, ReportsSharesUpToTheWhole) {
   std::vector<double> shares;
   SurjectionCountDigits(3000, 1500, [&](double done) { shares.push_back(done); });

@@ -1,5 +1,6 @@
 // The exact count against GMP's plain inclusion-exclusion sum, written here from the definition:
-// every small (N, M), and medium ones on both sides of each choice of method.
+// every small (N, M), medium ones on both sides of each choice of method, and a count for each
+// number of primes.
 #include <gmp.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "core/2-exact/ExactSurjections.h"
+#include "core/2-exact/ModularArithmetic.h"
 #include "tests/exact/SizeRow.h"
 
 namespace {
@@ -76,5 +78,45 @@ INSTANTIATE_TEST_SUITE_P(
                     Size{2585, 3}, Size{300, 67}, Size{300, 68}, Size{120, 85}, Size{300, 175},
                     Size{300, 176}, Size{500, 99}, Size{530, 120}),
     exact_test::SizeName);
+
+// For each number of primes, the count that needs just that many, as the planner chooses them:
+// the smallest N onto 250 for each from 4 to 66, through the table's 32 into the sieved ones, and
+// 78 onto 60 for 3, the fewest that a count made from residues needs where GMP makes the shorter
+// ones quickly; and for 33 and 65, where a block of the Chinese remainders holds one prime alone,
+// a count whose S(N, M) is beyond the product of the primes before it. A wrong or lost prime
+// anywhere among them gives wrong digits here.
+struct PrimesRow {
+  std::uint32_t n, m;
+  std::size_t primes;
+};
+
+constexpr PrimesRow kPrimesRows[] = {
+    {78, 60, 3},    {268, 250, 4},  {270, 250, 5},  {275, 250, 6},  {281, 250, 7},  {286, 250, 8},
+    {292, 250, 9},  {298, 250, 10}, {304, 250, 11}, {310, 250, 12}, {316, 250, 13}, {322, 250, 14},
+    {329, 250, 15}, {335, 250, 16}, {341, 250, 17}, {348, 250, 18}, {354, 250, 19}, {361, 250, 20},
+    {367, 250, 21}, {374, 250, 22}, {380, 250, 23}, {387, 250, 24}, {395, 250, 25}, {403, 250, 26},
+    {411, 250, 27}, {419, 250, 28}, {427, 250, 29}, {435, 250, 30}, {443, 250, 31}, {451, 250, 32},
+    {458, 250, 33}, {466, 250, 34}, {474, 250, 35}, {482, 250, 36}, {490, 250, 37}, {498, 250, 38},
+    {506, 250, 39}, {514, 250, 40}, {522, 250, 41}, {530, 250, 42}, {538, 250, 43}, {545, 250, 44},
+    {553, 250, 45}, {561, 250, 46}, {569, 250, 47}, {577, 250, 48}, {585, 250, 49}, {593, 250, 50},
+    {601, 250, 51}, {609, 250, 52}, {617, 250, 53}, {625, 250, 54}, {632, 250, 55}, {640, 250, 56},
+    {648, 250, 57}, {656, 250, 58}, {664, 250, 59}, {672, 250, 60}, {680, 250, 61}, {688, 250, 62},
+    {696, 250, 63}, {704, 250, 64}, {712, 250, 65}, {719, 250, 66}, {440, 210, 33}, {698, 201, 65}};
+
+class PrimesOfEachNumberTest : public testing::TestWithParam<PrimesRow> {};
+
+TEST_P(PrimesOfEachNumberTest, MatchesThePlainSum) {
+  const auto [n, m, primes] = GetParam();
+  if (exact::kWordBits != 64) GTEST_SKIP() << "the rows are the 64-bit word's";
+  ASSERT_EQ(exact::PlanCount(n, m).primes.size(), primes) << n << " onto " << m;
+  EXPECT_EQ(exact::SurjectionCountDigits(n, m), SurjectionsByTheSum(n, m)) << n << " onto " << m;
+}
+
+INSTANTIATE_TEST_SUITE_P(Residues, PrimesOfEachNumberTest, testing::ValuesIn(kPrimesRows),
+                         [](const testing::TestParamInfo<PrimesRow>& row) {
+                           return std::to_string(row.param.primes) + "PrimesFor" +
+                                  std::to_string(row.param.n) + "Onto" +
+                                  std::to_string(row.param.m);
+                         });
 
 }  // namespace
