@@ -9,7 +9,7 @@
 # the longest of our counts of at most 200 digits; the peak memory (maximum resident set) of both
 # at (10^5, 5·10^4); our estimate (SizeOfCount) beside the real time and memory of counts up to
 # 2^31 - 1; and the WebAssembly build under node and the Windows build under wine against the
-# native one. FLINT (libflint-dev) is a dependency of this benchmark only: the script installs it
+# native one, each beside its own estimate. FLINT (libflint-dev) is a dependency of this benchmark only: the script installs it
 # when it is missing. Builds in build-measure*, Release. Needs scripts/install-deps.sh --tests for
 # the other targets.
 set -euo pipefail
@@ -167,30 +167,33 @@ awk 'NR == FNR { flint[$1 " " $2] = $4; next }
   <(echo "$theirs_small") <(echo "$ours_small")
 $native_only && exit 0
 
-cross_grid=("10000 5000" "100000 1000")
-compare_with_native() {  # name goal program...
-  local name=$1 goal=$2
-  shift 2
-  echo "$name against native (goal at most ${goal}x):"
+cross_grid=("10000 5000" "100000 1000" "100000 50000")
+compare_with_native() {  # name goal runner time-program estimate-program
+  local name=$1 goal=$2 runner=$3 time_program=$4 estimate_program=$5
+  echo "$name against native (goal at most ${goal}x), and its own estimate on one thread:"
   for size in "${cross_grid[@]}"; do
     read -r n m <<<"$size"
-    local theirs
-    theirs=$("$@" "$n" "$m" "$(repeats "$n")")
-    printf '  (%s, %s): %s s, native %s s, %sx\n' "$n" "$m" "$(seconds "$theirs")" \
-      "${native[$size]}" "$(ratio "$(seconds "$theirs")" "${native[$size]}")"
+    local theirs guess
+    theirs=$("$runner" "$time_program" "$n" "$m" "$(repeats "$n")")
+    guess=$("$runner" "$estimate_program" "$n" "$m" 1 | cut -d' ' -f1)
+    printf '  (%s, %s): %s s, native %s s, %sx; estimate %.3f s\n' "$n" "$m" \
+      "$(seconds "$theirs")" "${native[$size]}" "$(ratio "$(seconds "$theirs")" "${native[$size]}")" \
+      "$guess"
   done
 }
 
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 quietly emcmake cmake -S . -B build-measure-web "${build_options[@]}"
-quietly cmake --build build-measure-web -j"$jobs" --target bench-exact-time
-compare_with_native "WebAssembly under node" 3 node build-measure-web/bench/bench-exact-time.js
+quietly cmake --build build-measure-web -j"$jobs" --target bench-exact-time bench-exact-estimate
+compare_with_native "WebAssembly under node" 3 node build-measure-web/bench/bench-exact-time.js \
+  build-measure-web/bench/bench-exact-estimate.js
 
 quietly cmake -S . -B build-measure-windows --toolchain cmake/x86_64-w64-mingw32.cmake \
   "${build_options[@]}"
-quietly cmake --build build-measure-windows -j"$jobs" --target bench-exact-time
+quietly cmake --build build-measure-windows -j"$jobs" --target bench-exact-time bench-exact-estimate
 # The prefix is made on the first run, as for the tests (scripts/test-windows.sh).
 source scripts/wine-env.sh
 quietly wine_env_start
 trap 'wine_env_stop; rm -f "$log"' EXIT
-compare_with_native "Windows under wine" 2.5 "$WINE" build-measure-windows/bench/bench-exact-time.exe
+compare_with_native "Windows under wine" 2.5 "$WINE" build-measure-windows/bench/bench-exact-time.exe \
+  build-measure-windows/bench/bench-exact-estimate.exe

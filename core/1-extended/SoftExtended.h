@@ -10,6 +10,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 
 #include "core/1-extended/ExtendedFormat.h"
@@ -138,8 +139,7 @@ class SoftExtended : ExtendedFormat {
                                         ? std::uint64_t{0} - static_cast<std::uint64_t>(integer)
                                         : static_cast<std::uint64_t>(integer);
     const int shift = std::countl_zero(magnitude);
-    *this =
-        FromFields(negative, static_cast<std::uint16_t>(kBias + 63 - shift), magnitude << shift);
+    *this = Packed(negative, kBias + 63 - shift, magnitude << shift);
   }
 
   // The value with this sign, 15-bit exponent field and significand (integer bit included).
@@ -148,11 +148,14 @@ class SoftExtended : ExtendedFormat {
     SoftExtended x;
     x.significand_ = significand;
     x.signAndExponent_ = SignAndExponent(negative, exponentField);
+    if (x.IsUnsupported()) x.signAndExponent_ |= kUnsupportedMark;
     return x;
   }
 
-  constexpr bool Negative() const { return SignOf(signAndExponent_); }
-  constexpr std::uint16_t ExponentField() const { return ExponentFieldOf(signAndExponent_); }
+  constexpr bool Negative() const { return SignOf(static_cast<std::uint16_t>(signAndExponent_)); }
+  constexpr std::uint16_t ExponentField() const {
+    return ExponentFieldOf(static_cast<std::uint16_t>(signAndExponent_));
+  }
   constexpr std::uint64_t Significand() const { return significand_; }
 
   // Each rounded once by RoundPack; an overflow gives an infinity, as on the x87 with its
@@ -162,13 +165,13 @@ class SoftExtended : ExtendedFormat {
     if (BothNormal(a, b)) [[likely]] {
       if (a.significand_ == kIntegerBit) return ScaledByPowerOfTwo(b, a);
       if (b.significand_ == kIntegerBit) return ScaledByPowerOfTwo(a, b);
-      return MultiplyNormalized(a.Negative() != b.Negative(), Unpack(a), Unpack(b));
+      return MultiplyNormalized(a.Negative() != b.Negative(), UnpackNormal(a), UnpackNormal(b));
     }
     return Multiply(a, b);
   }
   SURIETTIVE_INLINE_ON_WASM friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
     if (BothNormal(a, b)) [[likely]] {
-      return DivideNormalized(a.Negative() != b.Negative(), Unpack(a), Unpack(b));
+      return DivideNormalized(a.Negative() != b.Negative(), UnpackNormal(a), UnpackNormal(b));
     }
     return Divide(a, b);
   }
@@ -185,7 +188,8 @@ class SoftExtended : ExtendedFormat {
   // exponent field of an infinity tells it alone, in one test.
   friend bool Overflowed(SoftExtended x) { return x.ExponentField() == kSpecialField; }
   friend SoftExtended Magnitude(SoftExtended x) {
-    return FromFields(false, x.ExponentField(), x.significand_);
+    x.signAndExponent_ &= ~std::uint32_t{kSignBit};
+    return x;
   }
   // To the nearest integer, ties to even.
   friend SoftExtended RoundToInteger(SoftExtended x) { return RoundedToInteger(x); }
@@ -200,6 +204,10 @@ class SoftExtended : ExtendedFormat {
 
   static constexpr std::uint64_t kHalf = kIntegerBit;  // of the bits below the significand
   static constexpr std::uint64_t kQuietBit = kIntegerBit >> 1;
+  // Set beside the sign and exponent field by FromFields on the patterns that the x87 refuses
+  // (IsUnsupported), which no operation forms: the normal operands' test then sends them the
+  // long way with no test of the significand's integer bit in the count's every operation.
+  static constexpr std::uint32_t kUnsupportedMark = 0x10000;
 
   // An operand taken apart. A denormal has the exponent of the smallest normal and no integer
   // bit; Normalize() moves its leading bit up and lets the exponent go below 1.
@@ -219,8 +227,24 @@ class SoftExtended : ExtendedFormat {
     const std::int32_t field = x.ExponentField();
     return {x.Negative(), field == 0 ? 1 : field, x.significand_};
   }
+  // The exponent field of an operand that BothNormal passed, read with the mark as BothNormal
+  // reads it, so that the two share one masking.
+  std::int32_t NormalField() const {
+    return static_cast<std::int32_t>(signAndExponent_ & (kSpecialField | kUnsupportedMark));
+  }
+  // A normal operand, whose exponent field is its exponent.
+  static Unpacked UnpackNormal(SoftExtended x) {
+    return {x.Negative(), x.NormalField(), x.significand_};
+  }
 
-  bool IsNaN() const { return ExponentField() == kSpecialField && significand_ != kIntegerBit; }
+  // The patterns that the x87 refuses as operands of arithmetic, answering with DefaultNaN: an
+  // exponent field above 0 without the integer bit (unnormals, pseudo-zeros, pseudo-NaNs and
+  // pseudo-infinities).
+  constexpr bool IsUnsupported() const {
+    return ExponentField() != 0 && significand_ < kIntegerBit;
+  }
+  bool IsNaN() const { return ExponentField() == kSpecialField && significand_ > kIntegerBit; }
+  bool IsSignalling() const { return (significand_ & kQuietBit) == 0; }
   bool IsZero() const { return ExponentField() == 0 && significand_ == 0; }
 
   static SoftExtended Zero(bool negative) { return FromFields(negative, 0, 0); }
@@ -230,12 +254,13 @@ class SoftExtended : ExtendedFormat {
   // The x87's answer to an invalid operation: the negative quiet NaN "real indefinite".
   static SoftExtended DefaultNaN() { return FromFields(true, kSpecialField, 0xC000000000000000u); }
 
-  // A NaN operand is passed on quiet; of two NaNs, the one with the larger significand.
+  // A NaN operand is passed on quiet. Of two NaNs, the x87 takes a quiet one over a signalling
+  // one, then the larger significand, then the positive one.
   static SoftExtended PropagatedNaN(SoftExtended a, SoftExtended b) {
-    SoftExtended chosen = a;
-    if (!a.IsNaN() || (b.IsNaN() && (b.significand_ | kQuietBit) > (a.significand_ | kQuietBit))) {
-      chosen = b;
-    }
+    const auto rank = [](SoftExtended x) {
+      return std::tuple(x.IsNaN(), !x.IsSignalling(), x.significand_, !x.Negative());
+    };
+    SoftExtended chosen = rank(b) > rank(a) ? b : a;
     chosen.significand_ |= kQuietBit;
     return chosen;
   }
@@ -279,11 +304,12 @@ class SoftExtended : ExtendedFormat {
 
   // FromFields for an exponent already known to be in range, without its masking: the rounding's
   // common end.
-  static SoftExtended Packed(bool negative, std::int32_t exponent, std::uint64_t significand) {
+  static constexpr SoftExtended Packed(bool negative, std::int32_t exponent,
+                                       std::uint64_t significand) {
     SoftExtended x;
     x.significand_ = significand;
-    x.signAndExponent_ = static_cast<std::uint16_t>(
-        static_cast<std::uint32_t>(negative) * kSignBit | static_cast<std::uint32_t>(exponent));
+    x.signAndExponent_ =
+        static_cast<std::uint32_t>(negative) * kSignBit | static_cast<std::uint32_t>(exponent);
     return x;
   }
 
@@ -312,13 +338,16 @@ class SoftExtended : ExtendedFormat {
                      static_cast<std::uint64_t>(significand));
   }
 
-  // Neither operand zero, denormal, infinite or NaN: the count's every operation.
+  // Neither operand zero, denormal, infinite, NaN or unsupported: the count's every operation.
+  // The exponent field from 1 to 0x7FFE, in one unsigned test that the mark of an unsupported
+  // pattern fails too.
   static bool BothNormal(SoftExtended a, SoftExtended b) {
-    return static_cast<std::uint16_t>(a.ExponentField() - 1) < kSpecialField - 1 &&
-           static_cast<std::uint16_t>(b.ExponentField() - 1) < kSpecialField - 1;
+    return static_cast<std::uint32_t>(a.NormalField() - 1) < kSpecialField - 1u &&
+           static_cast<std::uint32_t>(b.NormalField() - 1) < kSpecialField - 1u;
   }
 
   [[gnu::noinline]] static SoftExtended Multiply(SoftExtended a, SoftExtended b) {
+    if (a.IsUnsupported() || b.IsUnsupported()) return DefaultNaN();
     const bool negative = a.Negative() != b.Negative();
     if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
     if (a.ExponentField() == kSpecialField || b.ExponentField() == kSpecialField) {
@@ -336,9 +365,10 @@ class SoftExtended : ExtendedFormat {
   // unless the exponent leaves the normal range, where the full multiply rounds.
   SURIETTIVE_INLINE_ON_WASM static SoftExtended ScaledByPowerOfTwo(SoftExtended x,
                                                                    SoftExtended power) {
-    const std::int32_t exponent = x.ExponentField() + power.ExponentField() - kBias;
+    const std::int32_t exponent = x.NormalField() + power.NormalField() - kBias;
     if (!IsNormalExponent(exponent)) [[unlikely]] {
-      return MultiplyNormalized(x.Negative() != power.Negative(), Unpack(x), Unpack(power));
+      return MultiplyNormalized(x.Negative() != power.Negative(), UnpackNormal(x),
+                                UnpackNormal(power));
     }
     return Packed(x.Negative() != power.Negative(), exponent, x.significand_);
   }
@@ -357,6 +387,7 @@ class SoftExtended : ExtendedFormat {
   }
 
   [[gnu::noinline]] static SoftExtended Divide(SoftExtended a, SoftExtended b) {
+    if (a.IsUnsupported() || b.IsUnsupported()) return DefaultNaN();
     const bool negative = a.Negative() != b.Negative();
     if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
     if (a.ExponentField() == kSpecialField) {
@@ -426,14 +457,22 @@ class SoftExtended : ExtendedFormat {
   }
 
   [[gnu::noinline]] static SoftExtended Add(SoftExtended a, SoftExtended b) {
+    if (a.IsUnsupported() || b.IsUnsupported()) return DefaultNaN();
     if (a.IsNaN() || b.IsNaN()) return PropagatedNaN(a, b);
     if (a.ExponentField() == kSpecialField || b.ExponentField() == kSpecialField) {
       if (a.ExponentField() != kSpecialField) return b;
       if (b.ExponentField() != kSpecialField) return a;
       return a.Negative() == b.Negative() ? a : DefaultNaN();
     }
-    if (b.IsZero()) return a.IsZero() ? Zero(a.Negative() && b.Negative()) : a;
-    if (a.IsZero()) return b;
+    if (a.IsZero() || b.IsZero()) {
+      if (a.IsZero() && b.IsZero()) return Zero(a.Negative() && b.Negative());
+      // The other term, as every result is formed: a pseudo-denormal with the exponent field of
+      // its value.
+      const SoftExtended other = a.IsZero() ? b : a;
+      return other.ExponentField() == 0 && other.significand_ >= kIntegerBit
+                 ? FromFields(other.Negative(), 1, other.significand_)
+                 : other;
+    }
     return AddUnpacked(Unpack(a), Unpack(b));
   }
 
@@ -449,12 +488,12 @@ class SoftExtended : ExtendedFormat {
   SURIETTIVE_INLINE_ON_WASM static SoftExtended AddNormal(SoftExtended a, SoftExtended b) {
     // The larger magnitude by one comparison of exponent and significand together: which of
     // the count's sum and term is larger changes from pass to pass.
-    const bool swap = (static_cast<Wide>(a.ExponentField()) << 64 | a.significand_) <
-                      (static_cast<Wide>(b.ExponentField()) << 64 | b.significand_);
+    const bool swap = (static_cast<Wide>(a.NormalField()) << 64 | a.significand_) <
+                      (static_cast<Wide>(b.NormalField()) << 64 | b.significand_);
     const SoftExtended larger = swap ? b : a;
     const SoftExtended smaller = swap ? a : b;
-    std::int32_t exponent = larger.ExponentField();
-    const std::int32_t distance = exponent - smaller.ExponentField();
+    std::int32_t exponent = larger.NormalField();
+    const std::int32_t distance = exponent - smaller.NormalField();
     if (distance >= 64) [[unlikely]] {
       // Less than a quarter of the larger one's last place, even below a power of two: the sum
       // rounds back to the larger one, as it does once the count's terms fall far below the sum.
@@ -497,21 +536,26 @@ class SoftExtended : ExtendedFormat {
   }
 
   static std::partial_ordering Compare(SoftExtended a, SoftExtended b) {
-    if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
+    if (a.IsUnsupported() || b.IsUnsupported() || a.IsNaN() || b.IsNaN()) {
+      return std::partial_ordering::unordered;
+    }
     if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
     if (a.Negative() != b.Negative()) {
       return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
     }
-    // The exponent field first, the significand when the fields are equal.
-    const std::strong_ordering magnitudeOrder = a.ExponentField() != b.ExponentField()
-                                                    ? a.ExponentField() <=> b.ExponentField()
-                                                    : a.significand_ <=> b.significand_;
+    // The exponent first, the significand when the exponents are equal: a denormal's exponent is
+    // the smallest normal's, so that a pseudo-denormal stands among the normals of its value.
+    const Unpacked x = Unpack(a);
+    const Unpacked y = Unpack(b);
+    const std::strong_ordering magnitudeOrder =
+        x.exponent != y.exponent ? x.exponent <=> y.exponent : x.significand <=> y.significand;
     return a.Negative() ? 0 <=> magnitudeOrder : magnitudeOrder <=> 0;
   }
 
   // Through the sum's rounding, RoundPack: below 2^63, |x| + 2^63 lies where the last place is 1,
   // so it rounds to a whole number, ties to even, and taking 2^63 away again is exact.
   static SoftExtended RoundedToInteger(SoftExtended x) {
+    if (x.IsUnsupported()) return DefaultNaN();
     if (x.ExponentField() >= kBias + 63) return x.IsNaN() ? PropagatedNaN(x, x) : x;
     const SoftExtended whole = Magnitude(x) + FromFields(false, kBias + 63, kIntegerBit) +
                                FromFields(true, kBias + 63, kIntegerBit);
@@ -519,5 +563,6 @@ class SoftExtended : ExtendedFormat {
   }
 
   std::uint64_t significand_ = 0;
-  std::uint16_t signAndExponent_ = 0;
+  // The 16 bits of sign and exponent field, and above them kUnsupportedMark.
+  std::uint32_t signAndExponent_ = 0;
 };

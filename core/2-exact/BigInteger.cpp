@@ -13,8 +13,23 @@ namespace exact {
 namespace {
 
 #ifndef EXACT_BIG_INTEGER_GMP
-// Below this many words (64 Kibit) in the shorter factor, cpp_int's own product is the faster.
-constexpr std::size_t kTransformWords = 65536 / kWordBits;
+// Below this many words in the shorter factor, cpp_int's own product is the faster: 32 Kibit
+// with 32-bit words (WebAssembly under node), 64 Kibit with 64-bit ones.
+constexpr std::size_t kTransformWords = (kWordBits == 32 ? 32768 : 65536) / kWordBits;
+// Below this many words of the wrap, cpp_int's whole product, folded, is the faster.
+constexpr std::size_t kWrapWords = (kWordBits == 32 ? 16384 : 32768) / kWordBits;
+
+// cpp_int's limbs as our transforms' words, the same type where cpp_int is the build's (Windows,
+// WebAssembly) and of the same size elsewhere.
+static_assert(sizeof(boost::multiprecision::limb_type) == sizeof(Word));
+const Word* WordsOf(const BigInteger& x) {
+  return reinterpret_cast<const Word*>(x.backend().limbs());
+}
+// x's limbs made that many, for a result to be written in, and normalised after.
+Word* ResizedWords(BigInteger& x, std::size_t words) {
+  x.backend().resize(words, words);
+  return reinterpret_cast<Word*>(x.backend().limbs());
+}
 
 // The product of the integers in [low, high), halved so that the factors stay of like size.
 BigInteger Product(std::uint32_t low, std::uint32_t high) {
@@ -49,6 +64,10 @@ void AppendDecimal(const BigInteger& x, const std::vector<Divisor>& powers, int 
   AppendDecimal(remainder, powers, level - 1, text);
 }
 
+// x - q d is found modulo a wrap this many bits longer than the divisor, far more than the few
+// divisors it may lie from 0.
+constexpr unsigned kRemainderMarginBits = 16;
+
 // Below this many bits a divisor's reciprocal costs more than it saves.
 constexpr unsigned kReciprocalBits = 2048;
 
@@ -70,6 +89,21 @@ BigInteger Reciprocal(const BigInteger& d, unsigned bits) {
   const BigInteger x = half << shift;
   return error < 0 ? BigInteger(x - step) : BigInteger(x + step);
 }
+
+// The least power of two of at least 2 words that holds this many bits.
+std::size_t WrapWords(unsigned bits) {
+  std::size_t words = 2;
+  while (words * kWordBits < bits) words *= 2;
+  return words;
+}
+
+// x times the factor modulo its wrap, x of at most the wrap's words.
+BigInteger TimesPrepared(const PreparedFactor& factor, const BigInteger& x) {
+  BigInteger product;
+  factor.MultiplyModuloWrap(WordsOf(x), x.backend().size(), ResizedWords(product, factor.Length()));
+  product.backend().normalize();
+  return product;
+}
 #endif
 
 }  // namespace
@@ -78,25 +112,46 @@ BigInteger Multiply(const BigInteger& a, const BigInteger& b) {
 #ifdef EXACT_BIG_INTEGER_GMP
   return a * b;
 #else
-  // The same type where cpp_int is the build's (Windows, WebAssembly); of the same size elsewhere.
-  using Limb = boost::multiprecision::limb_type;
-  static_assert(sizeof(Limb) == sizeof(Word));
   const auto& x = a.backend();
   const auto& y = b.backend();
   if (std::min(x.size(), y.size()) < kTransformWords || !FitsTransforms(x.size(), y.size())) {
     return a * b;
   }
   BigInteger product;
-  auto& words = product.backend();
-  words.resize(x.size() + y.size(), x.size() + y.size());
-  MultiplyByTransforms(reinterpret_cast<const Word*>(x.limbs()), x.size(),
-                       reinterpret_cast<const Word*>(y.limbs()), y.size(),
-                       reinterpret_cast<Word*>(words.limbs()));
-  words.normalize();
-  if ((a < 0) != (b < 0)) words.negate();
+  MultiplyByTransforms(WordsOf(a), x.size(), WordsOf(b), y.size(),
+                       ResizedWords(product, x.size() + y.size()));
+  product.backend().normalize();
+  if ((a < 0) != (b < 0)) product.backend().negate();
   return product;
 #endif
 }
+
+#ifndef EXACT_BIG_INTEGER_GMP
+BigInteger MultiplyModuloWrap(const BigInteger& a, const BigInteger& b, std::size_t words) {
+  if (words < kWrapWords || !FitsTransforms(words, 0)) {
+    const BigInteger product = a * b;
+    const unsigned bits = unsigned(words) * kWordBits;
+    return (product >> bits) + (product & ((BigInteger(1) << bits) - 1));
+  }
+  BigInteger product;
+  MultiplyModuloWrap(WordsOf(a), a.backend().size(), WordsOf(b), b.backend().size(), words,
+                     ResizedWords(product, words));
+  product.backend().normalize();
+  return product;
+}
+
+void MultiplyTwiceModuloWrap(const BigInteger& a, const BigInteger& b, const BigInteger& c,
+                             std::size_t words, BigInteger& first, BigInteger& second) {
+  if (words < kWrapWords || !FitsTransforms(words, 0)) {
+    first = MultiplyModuloWrap(a, b, words);
+    second = MultiplyModuloWrap(a, c, words);
+    return;
+  }
+  const PreparedFactor prepared(WordsOf(a), a.backend().size(), words);
+  first = TimesPrepared(prepared, b);
+  second = TimesPrepared(prepared, c);
+}
+#endif
 
 BigInteger Factorial(std::uint32_t m) {
 #ifdef EXACT_BIG_INTEGER_GMP
@@ -139,8 +194,20 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
 
 BigInteger Divisor::Remainder(const BigInteger& x) const { return x % divisor_; }
 #else
+
+// Each division takes two products by the reciprocal and the divisor: where they are long enough
+// for the transforms, each is transformed once for all of them, at a wrap that holds the whole
+// product by the reciprocal and, for x - q d, the remainder's range.
 Divisor::Divisor(BigInteger divisor) : divisor_(std::move(divisor)), bits_(Bits(divisor_)) {
-  if (bits_ > kReciprocalBits) reciprocal_ = Reciprocal(divisor_, bits_);
+  if (bits_ <= kReciprocalBits) return;
+  reciprocal_ = Reciprocal(divisor_, bits_);
+  if (WrapWords(bits_ + kRemainderMarginBits) >= kWrapWords &&
+      FitsTransforms(WrapWords(2 * bits_ + 4), 0)) {
+    reciprocalTransforms_ = PreparedFactor(WordsOf(reciprocal_), reciprocal_.backend().size(),
+                                           WrapWords(2 * bits_ + 4));
+    divisorTransforms_ = PreparedFactor(WordsOf(divisor_), divisor_.backend().size(),
+                                        WrapWords(bits_ + kRemainderMarginBits));
+  }
 }
 
 // Barrett: for x below 4^bits, q = ((x >> (bits - 1)) R) >> (bits + 1) falls short of the
@@ -167,8 +234,11 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
     quotient = 0;
     remainder = x;
   } else {
-    quotient = Multiply(x >> (bits_ - 1), reciprocal_) >> (bits_ + 1);
-    remainder = x - Multiply(quotient, divisor_);
+    const BigInteger upper = x >> (bits_ - 1);
+    quotient = (reciprocalTransforms_.Length() != 0 ? TimesPrepared(reciprocalTransforms_, upper)
+                                                    : Multiply(upper, reciprocal_)) >>
+               (bits_ + 1);
+    remainder = RemainderOf(x, quotient);
   }
   while (remainder < 0) {
     remainder += divisor_;
@@ -178,6 +248,23 @@ void Divisor::Divide(const BigInteger& x, BigInteger& quotient, BigInteger& rema
     remainder -= divisor_;
     ++quotient;
   }
+}
+
+// x - q d, which lies within a few divisors of 0 (q off by a few units, as the reciprocal is):
+// modulo a wrap of more than 2^kRemainderMarginBits divisors, set in that range.
+BigInteger Divisor::RemainderOf(const BigInteger& x, const BigInteger& quotient) const {
+  const std::size_t words = WrapWords(bits_ + kRemainderMarginBits);
+  const unsigned wrapBits = unsigned(words) * kWordBits;
+  const BigInteger wrap = (BigInteger(1) << wrapBits) - 1;
+  // x, below the wrap's square, folded once.
+  BigInteger remainder =
+      (x >> wrapBits) + (x & wrap) -
+      (divisorTransforms_.Length() != 0 ? TimesPrepared(divisorTransforms_, quotient)
+                                        : MultiplyModuloWrap(quotient, divisor_, words));
+  while (remainder < 0) remainder += wrap;
+  while (remainder >= wrap) remainder -= wrap;
+  if (remainder > (wrap >> 1)) remainder -= wrap;
+  return remainder;
 }
 
 BigInteger Divisor::Remainder(const BigInteger& x) const {

@@ -3,6 +3,7 @@
 // EXACT_BIG_INTEGER_GMP or not.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,8 @@
 #undef BOOST_HAS_INT128
 #endif
 #include <boost/multiprecision/cpp_int.hpp>
+
+#include "core/2-exact/TransformProduct.h"
 #endif
 
 namespace exact {
@@ -30,6 +33,16 @@ using BigInteger = boost::multiprecision::cpp_int;
 // cpp_int's Karatsuba there.
 BigInteger Multiply(const BigInteger& a, const BigInteger& b);
 BigInteger Factorial(std::uint32_t m);
+#ifndef EXACT_BIG_INTEGER_GMP
+// a · b modulo 2^(kWordBits words) - 1, for a power of two words of at least 2 and a, b >= 0 of
+// at most that many words; the modulus itself may stand for 0. A wrapped product of our
+// transforms where that is the faster, for callers that need only the product's low words or
+// know its range: about half a whole product's time.
+BigInteger MultiplyModuloWrap(const BigInteger& a, const BigInteger& b, std::size_t words);
+// The same for a · b into first and a · c into second, a transformed once for both.
+void MultiplyTwiceModuloWrap(const BigInteger& a, const BigInteger& b, const BigInteger& c,
+                             std::size_t words, BigInteger& first, BigInteger& second);
+#endif
 // x >= 0 in plain decimal digits.
 std::string ToDecimal(const BigInteger& x);
 
@@ -46,8 +59,12 @@ class Divisor {
  private:
   BigInteger divisor_;
 #ifndef EXACT_BIG_INTEGER_GMP
+  BigInteger RemainderOf(const BigInteger& x, const BigInteger& quotient) const;
+
   unsigned bits_ = 0;      // of the divisor
   BigInteger reciprocal_;  // floor(4^bits / d), or 0 for a divisor too short to need it
+  // The transforms of the reciprocal and the divisor, for a divisor long enough for them.
+  PreparedFactor reciprocalTransforms_, divisorTransforms_;
 #endif
 };
 

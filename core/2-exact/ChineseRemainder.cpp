@@ -37,6 +37,7 @@ std::vector<Level> ProductTree(Level blocks, WorkerPool& pool) {
   return levels;
 }
 
+#ifdef EXACT_BIG_INTEGER_GMP
 // (P / m_v) mod m_v for each leaf v of the tree: for the children a, b of a node v,
 // (P / m_a) mod m_a = ((P / m_v) mod m_v) m_b mod m_a.
 Level CofactorsOfLeaves(const std::vector<Level>& tree, WorkerPool& pool) {
@@ -59,6 +60,93 @@ Level CofactorsOfLeaves(const std::vector<Level>& tree, WorkerPool& pool) {
   }
   return cofactors;
 }
+#else
+unsigned Bits(const BigInteger& x) { return x == 0 ? 0 : unsigned(msb(x)) + 1; }
+
+// floor(x / 2^drop) mod 2^keep.
+BigInteger BitsOf(const BigInteger& x, unsigned drop, unsigned keep) {
+  return (x >> drop) & ((BigInteger(1) << keep) - 1);
+}
+
+// The same by a scaled remainder tree, as cpp_int divides slowly: each node v holds
+// h_v ≈ frac(P / m_v^2) = ((P / m_v) mod m_v) / m_v in s_v bits, and for the children a, b of v,
+// frac(P / m_a^2) = frac(h_v m_b^2): a product a node, of which only the words below s_v count,
+// so that the transforms' product may wrap the higher ones onto the lowest. Every value is
+// taken modulo 1, so that an error moves it only by its size: m_b^2 times the parent's, plus
+// the child's own truncation and what the wrap adds below, each kept below a quarter of the
+// child's bound, the bounds set from the leaves up so that a leaf's error stays below a quarter
+// of 1 / m_v, where rounding h_v m_v gives the cofactor exactly.
+Level CofactorsOfLeaves(const std::vector<Level>& tree, WorkerPool& pool) {
+  const std::size_t top = tree.size() - 1;
+  if (top == 0) return Level{BigInteger(1)};
+  // The squares of the nodes that are a sibling, and each node's bound 2^-needs[k][i].
+  std::vector<Level> squares(top);
+  for (std::size_t k = 0; k < top; ++k) {
+    squares[k].resize(tree[k].size());
+    pool.ForEach(tree[k].size() / 2 * 2, [&](std::size_t i, unsigned) {
+      pool.ThrowIfStopped();
+      squares[k][i] = Multiply(tree[k][i], tree[k][i]);
+    });
+  }
+  std::vector<std::vector<unsigned> > needs(top + 1);
+  needs[0].resize(tree[0].size());
+  for (std::size_t i = 0; i < tree[0].size(); ++i) needs[0][i] = Bits(tree[0][i]) + 2;
+  for (std::size_t k = 0; k < top; ++k) {
+    needs[k + 1].assign(tree[k + 1].size(), 0);
+    for (std::size_t i = 0; i < tree[k].size(); ++i) {
+      const std::size_t sibling = i ^ 1;
+      const unsigned amplified = sibling < tree[k].size() ? Bits(squares[k][sibling]) : 0;
+      needs[k + 1][i / 2] = std::max(needs[k + 1][i / 2], needs[k][i] + 2 + amplified);
+    }
+  }
+  // The root's two children: h_a = frac(P / m_a^2) = frac(m_b / m_a), by a division.
+  Level fractions(2);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const unsigned bits = needs[top - 1][i] + 2;
+    BigInteger quotient, remainder;
+    Divisor(tree[top - 1][i]).Divide(tree[top - 1][i ^ 1] << bits, quotient, remainder);
+    fractions[i] = BitsOf(quotient, 0, bits);
+  }
+  for (std::size_t k = top - 1; k-- > 0;) {
+    const Level& below = tree[k];
+    Level next(below.size());
+    pool.ForEach(fractions.size(), [&](std::size_t v, unsigned) {
+      pool.ThrowIfStopped();
+      const unsigned parentBits = needs[k + 1][v] + 2;
+      const BigInteger& parent = fractions[v];
+      const std::size_t a = 2 * v, b = a + 1;
+      if (b >= below.size()) {
+        next[a] = BitsOf(parent, parentBits - (needs[k][a] + 2), needs[k][a] + 2);
+        return;
+      }
+      // The wrap of W words adds below 2^(product's bits - W kWordBits) + 1, to stay below
+      // 2^(parentBits - bits - 1) of the parent's units, for either child.
+      std::size_t words = 2;
+      for (const std::size_t child : {a, b}) {
+        const unsigned bits = needs[k][child] + 2;
+        const unsigned productBits = Bits(parent) + Bits(squares[k][child ^ 1]);
+        while (words * kWordBits < std::max(parentBits, productBits + bits + 1 - parentBits)) {
+          words *= 2;
+        }
+      }
+      BigInteger first, second;
+      MultiplyTwiceModuloWrap(parent, squares[k][b], squares[k][a], words, first, second);
+      next[a] = BitsOf(first, parentBits - (needs[k][a] + 2), needs[k][a] + 2);
+      next[b] = BitsOf(second, parentBits - (needs[k][b] + 2), needs[k][b] + 2);
+    });
+    fractions = std::move(next);
+  }
+  // (P / m_v) mod m_v = round(h_v m_v), modulo m_v.
+  Level cofactors(fractions.size());
+  pool.ForEach(fractions.size(), [&](std::size_t i, unsigned) {
+    const unsigned bits = needs[0][i] + 2;
+    BigInteger cofactor = (fractions[i] * tree[0][i] + (BigInteger(1) << (bits - 1))) >> bits;
+    if (cofactor >= tree[0][i]) cofactor -= tree[0][i];
+    cofactors[i] = std::move(cofactor);
+  });
+  return cofactors;
+}
+#endif
 
 // The block's value y below its product, y (P / B) ≡ a_i / b_i (mod p_i), given
 // cofactors[i] = (P / B) mod p_i.

@@ -13,6 +13,10 @@
 namespace exact {
 namespace {
 
+// x^y for x > 0, from log2 and exp2: the library's pow, the estimate's only caller of it, would
+// add its own few kilobytes to the page's worker.
+double Power(double x, double y) { return std::exp2(y * std::log2(x)); }
+
 // seconds on one thread, on that many when the part kept whole is that share.
 double OnThreads(double seconds, double wholeShare, double threads) {
   return seconds * (wholeShare + (1 - wholeShare) / threads);
@@ -42,15 +46,18 @@ double ThreadsForPrimes(double primes, unsigned threads) {
   return std::min(double(threads), std::ceil(primes / 4));
 }
 
-// cpp_int's big numbers under wine (64-bit words) and node (32-bit ones), beside its native speed.
+// cpp_int's big numbers under wine (64-bit words) and node (32-bit ones), beside its native speed;
+// under node the remainders and the digits have figures of their own, measured there.
 double CppIntSlowdown(const CountMachine& machine) { return machine.wordBits == 64 ? 1.22 : 3.0; }
 
 // The Chinese remainders of S(N, M) and the product by M!: 1.2 s at 10^7 bits with GMP, 3.2 s
-// with cpp_int natively (a tenth more with GMP, as a busy machine's memory is slower).
+// with cpp_int natively (a tenth more with GMP, as a busy machine's memory is slower); under node
+// 5.3 s there, 0.4 s at 10^6 bits.
 double SecondsForRemainders(double stirlingBits, const CountMachine& machine) {
   const double millions = stirlingBits / 1e6;
-  return machine.gmp ? 0.08 * std::pow(millions, 1.22)
-                     : 0.2 * std::pow(millions, 1.23) * CppIntSlowdown(machine);
+  if (machine.gmp) return 0.08 * Power(millions, 1.22);
+  if (machine.wordBits == 32) return 0.4 * Power(millions, 1.12);
+  return 0.2 * Power(millions, 1.23) * CppIntSlowdown(machine);
 }
 
 CountMachine On(CountMachine machine, unsigned threads) {
@@ -93,10 +100,11 @@ bool PowerSumIsFaster(std::uint32_t n, std::uint32_t m) {
 }
 
 double SecondsForDecimal(double bits, const CountMachine& machine) {
-  // GMP: 0.2 s at 10^7 bits, 3.5 s at 10^8, 141 s at 2^31; cpp_int natively 0.66 s at 10^7.
+  // GMP: 0.2 s at 10^7 bits, 3.5 s at 10^8, 141 s at 2^31; cpp_int natively 0.66 s at 10^7, under
+  // node 1.6 s.
   const double tens = bits / 1e7;
-  return machine.gmp ? 0.2 * std::pow(tens, 1.245)
-                     : 0.66 * std::pow(tens, 1.05) * CppIntSlowdown(machine);
+  if (machine.gmp) return 0.2 * Power(tens, 1.245);
+  return 0.66 * Power(tens, 1.05) * (machine.wordBits == 32 ? 2.4 : CppIntSlowdown(machine));
 }
 
 namespace {
@@ -125,20 +133,20 @@ CountSize EstimateOnThreads(std::uint32_t n, std::uint32_t m, const CountMachine
     // that with cpp_int natively), the powers shared among the threads.
     const double powers = PowersOfPowerSum(m);
     const double powerSeconds =
-        3.5e-11 * powers * std::pow(bits, 1.25) * (machine.gmp ? 1 : 2.2 * CppIntSlowdown(machine));
+        3.5e-11 * powers * Power(bits, 1.25) * (machine.gmp ? 1 : 2.2 * CppIntSlowdown(machine));
     seconds += OnThreads(powerSeconds, 0.2, std::min(threads, powers));
     // The odd powers, the sums, and a power being raised on each thread.
     bytes = (double(m) / 2 + std::log2(double(m)) + 4 + 2 * std::min(threads, powers)) * bits / 8;
   } else {
     // Per prime: the composite powers, the prime ones by squaring, the half row (three products
-    // a step) and the prime's own test, 1.1 ns a product natively (4.5 times that with the 32-bit
-    // word under node); the primes shared among the threads.
+    // a step) and the prime's own test, 1.1 ns a product natively (1.2 times that with the 32-bit
+    // word under node, for twice the primes); the primes shared among the threads.
     const double primes = PrimesCovering(stirlingBits, machine.wordBits);
     const double primesBelowM = double(m) / std::log(double(m));
     const double products = double(m) - primesBelowM +
                             primesBelowM * (1.5 * std::log2(double(n)) + 1) + 1.5 * double(m) + 900;
     seconds +=
-        OnThreads(1.1e-9 * primes * products * (machine.wordBits == 64 ? 1 : 4.5), 0.02, threads) +
+        OnThreads(1.1e-9 * primes * products * (machine.wordBits == 64 ? 1 : 1.2), 0.02, threads) +
         OnThreads(SecondsForRemainders(stirlingBits, machine), 0.2, threads);
     // The same figure for either word, the larger of the two: a count refused on one target for
     // its memory is refused on every one, whatever its word.

@@ -5,6 +5,7 @@
 // takes them so, so that neither reorders.
 #include "core/2-exact/TransformProduct.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -53,10 +54,51 @@ std::vector<Word> InverseLevelRoots(const MontgomeryField& field, const std::vec
   return inverse;
 }
 
-// Decimation in frequency: natural order in, bit-reversed out.
+// Forward's levels h and q = h / 2 on the run from x: each value loaded and stored once for
+// both.
+void ForwardTwoLevels(const MontgomeryField& field, const Word* roots, Word* x, std::size_t h) {
+  const std::size_t q = h / 2;
+  for (std::size_t j = 0; j < q; ++j) {
+    const Word x0 = x[j], x1 = x[j + q];
+    const Word x2 = x[j + h], x3 = x[j + h + q];
+    const Word rootQ = roots[q + j];
+    const Word a0 = field.Add(x0, x2), a1 = field.Add(x1, x3);
+    const Word a2 = field.Multiply(field.Subtract(x0, x2), roots[h + j]);
+    const Word a3 = field.Multiply(field.Subtract(x1, x3), roots[h + q + j]);
+    x[j] = field.Add(a0, a1);
+    x[j + q] = field.Multiply(field.Subtract(a0, a1), rootQ);
+    x[j + h] = field.Add(a2, a3);
+    x[j + h + q] = field.Multiply(field.Subtract(a2, a3), rootQ);
+  }
+}
+
+// Inverse's levels q and h = 2 q on the run from x, Forward's in reverse.
+void InverseTwoLevels(const MontgomeryField& field, const Word* roots, Word* x, std::size_t q) {
+  const std::size_t h = 2 * q;
+  for (std::size_t j = 0; j < q; ++j) {
+    const Word rootQ = roots[q + j];
+    const Word b0 = x[j], b1 = field.Multiply(x[j + q], rootQ);
+    const Word b2 = x[j + h], b3 = field.Multiply(x[j + h + q], rootQ);
+    const Word a0 = field.Add(b0, b1), a1 = field.Subtract(b0, b1);
+    const Word a2 = field.Multiply(field.Add(b2, b3), roots[h + j]);
+    const Word a3 = field.Multiply(field.Subtract(b2, b3), roots[h + q + j]);
+    x[j] = field.Add(a0, a2);
+    x[j + h] = field.Subtract(a0, a2);
+    x[j + q] = field.Add(a1, a3);
+    x[j + h + q] = field.Subtract(a1, a3);
+  }
+}
+
+// Decimation in frequency: natural order in, bit-reversed out. Two levels at a time.
 void Forward(const MontgomeryField& field, const std::vector<Word>& roots, Word* values,
              std::size_t length) {
-  for (std::size_t h = length / 2; h >= 2; h /= 2) {
+  std::size_t h = length / 2;
+  for (; h >= 4; h /= 4) {
+    for (std::size_t start = 0; start < length; start += 2 * h) {
+      ForwardTwoLevels(field, roots.data(), values + start, h);
+    }
+  }
+  for (; h >= 2; h /= 2) {
     for (std::size_t start = 0; start < length; start += 2 * h) {
       Word* low = values + start;
       Word* high = low + h;
@@ -84,12 +126,19 @@ void Inverse(const MontgomeryField& field, const std::vector<Word>& roots, Word*
     values[start] = field.Add(u, v);
     values[start + 1] = field.Subtract(u, v);
   }
-  for (std::size_t h = 2; h < length; h *= 2) {
-    for (std::size_t start = 0; start < length; start += 2 * h) {
+  // Then two levels at a time, the last alone.
+  std::size_t q = 2;
+  for (; 2 * q < length; q *= 4) {
+    for (std::size_t start = 0; start < length; start += 4 * q) {
+      InverseTwoLevels(field, roots.data(), values + start, q);
+    }
+  }
+  for (; q < length; q *= 2) {
+    for (std::size_t start = 0; start < length; start += 2 * q) {
       Word* low = values + start;
-      Word* high = low + h;
-      for (std::size_t j = 0; j < h; ++j) {
-        const Word u = low[j], v = field.Multiply(high[j], roots[h + j]);
+      Word* high = low + q;
+      for (std::size_t j = 0; j < q; ++j) {
+        const Word u = low[j], v = field.Multiply(high[j], roots[q + j]);
         low[j] = field.Add(u, v);
         high[j] = field.Subtract(u, v);
       }
@@ -103,39 +152,91 @@ Word BelowPrime(Word x, Word prime) {
   return x >= prime ? x - prime : x;
 }
 
-// The cyclic convolution of a and b modulo one prime, as integers below it.
-void Convolution(const TransformPrime& transformPrime, const Word* a, std::size_t aWords,
-                 const Word* b, std::size_t bWords, std::size_t length, Word* result) {
-  const MontgomeryField field(transformPrime.prime);
+// The twiddles of each level h up to a length: the same for every longer length, so that one
+// table serves every transform as short or shorter. Kept for each prime on each thread up to a
+// length whose tables stay small beside the transforms' own vectors.
+struct RootTables {
+  std::vector<Word> roots, inverse;
+};
+constexpr std::size_t kKeptRootsLength = std::size_t(1) << 16;
+
+RootTables MakeRootTables(const TransformPrime& transformPrime, const MontgomeryField& field,
+                          std::size_t length) {
   const Word odd = (transformPrime.prime - 1) >> kRootBits;
   // A primitive 2^kRootBits-th root, then one of the transform's length.
   Word root = field.Power(field.FromInteger(transformPrime.nonResidue), odd);
   for (std::size_t n = std::size_t(1) << kRootBits; n > length; n /= 2) {
     root = field.Multiply(root, root);
   }
-  // The words go in as plain integers below the prime, and the roots in Montgomery form keep
-  // them so; only the pointwise products leave a factor 1/R, which the last scaling takes out.
-  std::vector<Word> fa(length, 0), fb;
-  for (std::size_t i = 0; const Word word : std::span(a, aWords)) {
-    fa[i++] = BelowPrime(word, field.Prime());
+  RootTables tables{LevelRoots(field, root, length), {}};
+  tables.inverse = InverseLevelRoots(field, tables.roots);
+  return tables;
+}
+
+const RootTables& RootTablesFor(std::size_t prime, const MontgomeryField& field, std::size_t length,
+                                RootTables& own) {
+  if (length > kKeptRootsLength) {
+    own = MakeRootTables(kPrimes[prime], field, length);
+    return own;
   }
-  const std::vector<Word> roots = LevelRoots(field, root, length);
-  Forward(field, roots, fa.data(), length);
-  const bool square = a == b && aWords == bWords;
-  if (!square) {
-    fb.assign(length, 0);
-    for (std::size_t i = 0; const Word word : std::span(b, bWords)) {
-      fb[i++] = BelowPrime(word, field.Prime());
+  thread_local std::array<RootTables, 3> kept;
+  if (kept[prime].roots.size() < length) {
+    kept[prime] = MakeRootTables(kPrimes[prime], field, std::max(length, std::size_t(256)));
+  }
+  return kept[prime];
+}
+
+// The transforms of one length modulo one of the primes. The words go in as plain integers below
+// the prime, and the roots in Montgomery form keep them so; only the pointwise products leave a
+// factor 1/R, which Back's scaling takes out.
+class Transforms {
+ public:
+  Transforms(std::size_t prime, std::size_t length)
+      : field_(kPrimes[prime].prime),
+        length_(length),
+        tables_(RootTablesFor(prime, field_, length, own_)) {}
+
+  const MontgomeryField& Field() const { return field_; }
+  std::vector<Word> Forward(const Word* x, std::size_t words) const {
+    std::vector<Word> values(length_, 0);
+    for (std::size_t i = 0; const Word word : std::span(x, words)) {
+      values.at(i++) = BelowPrime(word, field_.Prime());
     }
-    Forward(field, roots, fb.data(), length);
+    exact::Forward(field_, tables_.roots, values.data(), length_);
+    return values;
   }
-  const Word* other = square ? fa.data() : fb.data();
-  for (std::size_t i = 0; i < length; ++i) fa[i] = field.Multiply(fa[i], other[i]);
-  Inverse(field, InverseLevelRoots(field, roots), fa.data(), length);
-  // R^2 / length, so that a product by it gives x R / length.
-  const Word inverse = field.ToInteger(field.Inverse(field.FromInteger(static_cast<Word>(length))));
-  const Word scale = field.FromInteger(field.FromInteger(inverse));
-  for (std::size_t i = 0; i < length; ++i) result[i] = field.Multiply(fa[i], scale);
+  // values[i] = values[i] other[i] / R.
+  void Multiply(std::vector<Word>& values, const std::vector<Word>& other) const {
+    for (std::size_t i = 0; i < length_; ++i) values[i] = field_.Multiply(values[i], other[i]);
+  }
+  // The pointwise products' convolution as integers below the prime.
+  void Back(std::vector<Word>& values, Word* result) const {
+    Inverse(field_, tables_.inverse, values.data(), length_);
+    // R^2 / length, so that a product by it gives x R / length.
+    const Word inverse =
+        field_.ToInteger(field_.Inverse(field_.FromInteger(static_cast<Word>(length_))));
+    const Word scale = field_.FromInteger(field_.FromInteger(inverse));
+    for (std::size_t i = 0; i < length_; ++i) result[i] = field_.Multiply(values[i], scale);
+  }
+
+ private:
+  MontgomeryField field_;
+  std::size_t length_;
+  RootTables own_;
+  const RootTables& tables_;
+};
+
+// The cyclic convolution of a and b modulo one of the primes, as integers below it.
+void Convolution(std::size_t prime, const Word* a, std::size_t aWords, const Word* b,
+                 std::size_t bWords, std::size_t length, Word* result) {
+  const Transforms transforms(prime, length);
+  std::vector<Word> fa = transforms.Forward(a, aWords);
+  if (a == b && aWords == bWords) {
+    transforms.Multiply(fa, fa);
+  } else {
+    transforms.Multiply(fa, transforms.Forward(b, bWords));
+  }
+  transforms.Back(fa, result);
 }
 
 // Adds v at word position (0 or 1) of a three-word number that stays below 2^(3 kWordBits).
@@ -153,16 +254,12 @@ bool FitsTransforms(std::size_t aWords, std::size_t bWords) {
   return aWords + bWords <= std::size_t(1) << kRootBits;
 }
 
-void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
-                          Word* product) {
-  const std::size_t coefficients = aWords + bWords - 1;
-  std::size_t length = 1;
-  while (length < coefficients) length *= 2;
-  std::array<std::vector<Word>, 3> residues;
-  for (std::size_t k = 0; k < 3; ++k) {
-    residues[k].resize(length);
-    Convolution(kPrimes[k], a, aWords, b, bWords, length, residues[k].data());
-  }
+namespace {
+
+// The coefficients of a convolution put together from their three residues with their carries
+// into the product's words; returns the carry beyond.
+std::array<Word, 3> CombineResidues(const std::array<std::vector<Word>, 3>& residues,
+                                    std::span<Word> product) {
   // Garner: c = r0 + p0 t1 + p0 p1 t2, t1 = (r1 - r0) / p0 mod p1,
   // t2 = (r2 - r0 - p0 t1) / (p0 p1) mod p2; the primes' inverses held in Montgomery form, so
   // that a product with a plain integer gives a plain integer.
@@ -173,9 +270,7 @@ void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std:
   const Word inverse12 = field2.Inverse(field2.FromInteger(p1));
   const DoubleWord p01 = DoubleWord(p0) * p1;
   std::array<Word, 3> carry{};
-  // The product's words by its own extent: its last one takes the last carry.
-  const std::span<Word> words(product, aWords + bWords);
-  for (std::size_t i = 0; Word & word : words.first(coefficients)) {
+  for (std::size_t i = 0; Word & word : product) {
     const Word r0 = residues[0][i], r1 = residues[1][i], r2 = residues[2][i];
     const Word t1 = field1.Multiply(field1.Subtract(r1, BelowPrime(r0, p1)), inverse01);
     const Word u = field2.Multiply(field2.Subtract(r2, BelowPrime(r0, p2)), inverse02);
@@ -187,7 +282,69 @@ void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std:
     carry = {carry[1], carry[2], 0};
     ++i;
   }
-  words.back() = carry[0];
+  return carry;
+}
+
+// The cyclic convolution of a and b of that length into product[0, coefficients); returns the
+// carry beyond.
+std::array<Word, 3> ConvolutionWords(const Word* a, std::size_t aWords, const Word* b,
+                                     std::size_t bWords, std::size_t length,
+                                     std::size_t coefficients, Word* product) {
+  std::array<std::vector<Word>, 3> residues;
+  for (std::size_t k = 0; k < 3; ++k) {
+    residues[k].resize(length);
+    Convolution(k, a, aWords, b, bWords, length, residues[k].data());
+  }
+  return CombineResidues(residues, std::span(product, coefficients));
+}
+
+// The cyclic convolution's words modulo 2^(kWordBits length) - 1, where 2^(kWordBits length) = 1:
+// the carry beyond goes in at the bottom, until none is left (twice at most, as the second
+// carry is at most 1).
+void WrapCarry(std::array<Word, 3> carry, std::size_t length, Word* product) {
+  while (carry[0] != 0 || carry[1] != 0) {
+    const std::array<Word, 2> in{carry[0], carry[1]};
+    carry = {};
+    DoubleWord sum = 0;
+    for (std::size_t i = 0; i < length && (i < 2 || sum != 0); ++i) {
+      sum += DoubleWord(product[i]) + (i < 2 ? in[i] : 0);
+      product[i] = Word(sum);
+      sum >>= kWordBits;
+    }
+    carry[0] = Word(sum);
+  }
+}
+
+}  // namespace
+
+void MultiplyByTransforms(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
+                          Word* product) {
+  const std::size_t coefficients = aWords + bWords - 1;
+  std::size_t length = 1;
+  while (length < coefficients) length *= 2;
+  product[coefficients] = ConvolutionWords(a, aWords, b, bWords, length, coefficients, product)[0];
+}
+
+void MultiplyModuloWrap(const Word* a, std::size_t aWords, const Word* b, std::size_t bWords,
+                        std::size_t length, Word* product) {
+  WrapCarry(ConvolutionWords(a, aWords, b, bWords, length, length, product), length, product);
+}
+
+PreparedFactor::PreparedFactor(const Word* x, std::size_t words, std::size_t length)
+    : length_(length) {
+  for (std::size_t k = 0; k < 3; ++k) transforms_[k] = Transforms(k, length).Forward(x, words);
+}
+
+void PreparedFactor::MultiplyModuloWrap(const Word* b, std::size_t bWords, Word* product) const {
+  std::array<std::vector<Word>, 3> residues;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Transforms transforms(k, length_);
+    std::vector<Word> values = transforms.Forward(b, bWords);
+    transforms.Multiply(values, transforms_[k]);
+    residues[k].resize(length_);
+    transforms.Back(values, residues[k].data());
+  }
+  WrapCarry(CombineResidues(residues, std::span(product, length_)), length_, product);
 }
 
 }  // namespace exact

@@ -67,6 +67,12 @@ class DecimalSymbolTest : public LocaleEnvironment, public testing::WithParamInt
 
 TEST_P(DecimalSymbolTest, ReadsThisSymbol) {
   const Settings& row = GetParam();
+  // A comma in force before, so that a "." comes from the row's settings and is no separator
+  // left over from the settings read last.
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  ReadDecimalSymbol();
+  ASSERT_EQ(DecimalSymbol(), ',');
+  unsetenv("LC_ALL");
   Use("LC_ALL", row.lcAll);
   Use("LC_NUMERIC", row.lcNumeric);
   Use("LANG", row.lang);

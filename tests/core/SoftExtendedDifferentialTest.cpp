@@ -3,59 +3,37 @@
 // and their neighbours) each operation must give the same bits, infinities of overflow included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <compare>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/1-extended/ExtendedFormat.h"
 #include "core/1-extended/SoftExtended.h"
 #include "core/1-extended/X87Extended.h"
+#include "tests/core/ExtendedFields.h"
 
 namespace {
 
-constexpr std::uint16_t kBias = 16383;
-constexpr std::uint16_t kSpecialField = 0x7FFF;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr int kSamples = SOFT_EXTENDED_SAMPLES;
-
-struct Fields {
-  bool negative;
-  std::uint16_t exponentField;
-  std::uint64_t significand;
-};
-
-std::string Hex(const Fields& x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%c%04X:%016llX", x.negative ? '-' : '+', x.exponentField,
-                static_cast<unsigned long long>(x.significand));
-  return text;
-}
-
-template <class Type>
-Fields FieldsOf(Type x) {
-  return {x.Negative(), x.ExponentField(), x.Significand()};
-}
-
-bool operator==(const Fields& a, const Fields& b) {
-  return a.negative == b.negative && a.exponentField == b.exponentField &&
-         a.significand == b.significand;
-}
 
 // The integer bit is set exactly when the exponent field is not zero: the only patterns that
 // arithmetic forms.
 Fields Canonical(bool negative, std::uint16_t field, std::uint64_t significand) {
-  field &= kSpecialField;
-  significand = field == 0 ? significand & ~kIntegerBit : significand | kIntegerBit;
+  field &= ExtendedFormat::kSpecialField;
+  significand = field == 0 ? significand & ~ExtendedFormat::kIntegerBit
+                           : significand | ExtendedFormat::kIntegerBit;
   return {negative, field, significand};
 }
 
 std::uint16_t Clamped(std::int64_t field) {
-  return static_cast<std::uint16_t>(field < 0 ? 0 : field > kSpecialField ? kSpecialField : field);
+  return static_cast<std::uint16_t>(
+      std::clamp<std::int64_t>(field, 0, ExtendedFormat::kSpecialField));
 }
 
 // Operand pairs of one kind, drawn one value at a time so that no generator depends on the
@@ -76,11 +54,11 @@ class Operands {
       case 0:
         return ~std::uint64_t{0};
       case 1:
-        return kIntegerBit;
+        return ExtendedFormat::kIntegerBit;
       case 2:
-        return kIntegerBit | std::uint64_t{1} << (random_() % 63);
+        return ExtendedFormat::kIntegerBit | std::uint64_t{1} << (random_() % 63);
       case 3:
-        return kIntegerBit | ((std::uint64_t{1} << (random_() % 63)) - 1);
+        return ExtendedFormat::kIntegerBit | ((std::uint64_t{1} << (random_() % 63)) - 1);
       default:
         return random_();
     }
@@ -106,7 +84,8 @@ class Operands {
     const int shift = 64 - bits;
     const bool negative = Coin();
     const std::int64_t scale = Between(-40, 40);
-    return Canonical(negative, Clamped(kBias + 63 - shift + scale), magnitude << shift);
+    return Canonical(negative, Clamped(ExtendedFormat::kBias + 63 - shift + scale),
+                     magnitude << shift);
   }
 
  private:
@@ -131,16 +110,18 @@ Pair Integers(Operands& operands) {
 // Operands whose product, quotient or sum has its exponent field from `target` - `below` to
 // about `target`.
 Pair ProductNear(Operands& operands, std::int64_t target, std::int64_t below) {
-  const std::int64_t fieldA = operands.Between(1, kSpecialField - 1);
+  const std::int64_t fieldA = operands.Between(1, ExtendedFormat::kSpecialField - 1);
   const Fields a = operands.WithField(fieldA);
-  const Fields b = operands.WithField(target - fieldA + kBias + operands.Between(-below, 1));
+  const Fields b =
+      operands.WithField(target - fieldA + ExtendedFormat::kBias + operands.Between(-below, 1));
   return {a, b};
 }
 
 Pair QuotientNear(Operands& operands, std::int64_t target, std::int64_t below) {
-  const std::int64_t fieldB = operands.Between(1, kSpecialField - 1);
+  const std::int64_t fieldB = operands.Between(1, ExtendedFormat::kSpecialField - 1);
   const Fields b = operands.WithField(fieldB);
-  const Fields a = operands.WithField(target + fieldB - kBias + operands.Between(-below, 2));
+  const Fields a =
+      operands.WithField(target + fieldB - ExtendedFormat::kBias + operands.Between(-below, 2));
   return {a, b};
 }
 
@@ -153,14 +134,14 @@ Pair SumNear(Operands& operands, std::int64_t target) {
 // Exact ties: the second operand is half a unit in the last place of the first, or the odd
 // 33-bit and 32-bit integers whose product needs 65 bits; and their neighbours.
 Pair SumTie(Operands& operands) {
-  const Fields a = operands.WithField(operands.Between(66, kSpecialField - 1));
+  const Fields a = operands.WithField(operands.Between(66, ExtendedFormat::kSpecialField - 1));
   const bool negative = operands.Coin();
   const auto halfUnit = static_cast<std::uint16_t>(a.exponentField - 64);
   switch (operands.Between(0, 2)) {
     case 0:
-      return {a, Canonical(negative, halfUnit, kIntegerBit)};
+      return {a, Canonical(negative, halfUnit, ExtendedFormat::kIntegerBit)};
     case 1:
-      return {a, Canonical(negative, halfUnit, kIntegerBit + 1)};
+      return {a, Canonical(negative, halfUnit, ExtendedFormat::kIntegerBit + 1)};
     default:
       return {a, Canonical(negative, static_cast<std::uint16_t>(halfUnit - 1), ~std::uint64_t{0})};
   }
@@ -175,8 +156,10 @@ Pair ProductTie(Operands& operands) {
   const bool negativeB = operands.Coin();
   const std::uint64_t neighbour = operands.Between(-1, 1);
   const Fields a =
-      Canonical(negativeA, static_cast<std::uint16_t>(kBias + 32 + scaleA), (x << 31) + neighbour);
-  const Fields b = Canonical(negativeB, static_cast<std::uint16_t>(kBias + 31 + scaleB), y << 32);
+      Canonical(negativeA, static_cast<std::uint16_t>(ExtendedFormat::kBias + 32 + scaleA),
+                (x << 31) + neighbour);
+  const Fields b = Canonical(
+      negativeB, static_cast<std::uint16_t>(ExtendedFormat::kBias + 31 + scaleB), y << 32);
   return {a, b};
 }
 
@@ -189,9 +172,10 @@ Pair ExactQuotient(Operands& operands) {
   const bool negative = operands.Coin();
   const std::uint64_t product = x * y;
   const int shift = std::countl_zero(product);
-  const Fields a = Canonical(false, static_cast<std::uint16_t>(kBias + 63 - shift + scale),
-                             (product << shift) + neighbour);
-  const Fields b = Canonical(negative, kBias + 31, y << 32);
+  const Fields a =
+      Canonical(false, static_cast<std::uint16_t>(ExtendedFormat::kBias + 63 - shift + scale),
+                (product << shift) + neighbour);
+  const Fields b = Canonical(negative, ExtendedFormat::kBias + 31, y << 32);
   return {a, b};
 }
 
@@ -211,20 +195,20 @@ Pair ShortDivisor(Operands& operands) {
       divisor = operands.Bits() >> 32 | std::uint64_t{1} << 31;
   }
   const bool negative = operands.Coin();
-  const std::int64_t fieldB = operands.Between(1, kSpecialField - 1);
+  const std::int64_t fieldB = operands.Between(1, ExtendedFormat::kSpecialField - 1);
   const Fields b = Canonical(negative, static_cast<std::uint16_t>(fieldB), divisor << 32);
   std::int64_t target = 0;
   switch (operands.Between(0, 2)) {
     case 0:
-      target = operands.Between(1, kSpecialField - 1);
+      target = operands.Between(1, ExtendedFormat::kSpecialField - 1);
       break;
     case 1:
-      target = kSpecialField - operands.Between(0, 2);
+      target = ExtendedFormat::kSpecialField - operands.Between(0, 2);
       break;
     default:
       target = operands.Between(-66, 1);
   }
-  const Fields a = operands.WithField(target + fieldB - kBias);
+  const Fields a = operands.WithField(target + fieldB - ExtendedFormat::kBias);
   return {a, b};
 }
 
@@ -243,14 +227,11 @@ void CompareOperation(const char* operationName, const std::vector<Kind>& kinds,
     int infinities = 0;
     for (int sample = 0; sample < kSamples; ++sample) {
       const auto [a, b] = kind.generate(operands);
-      const Fields hardware =
-          operation(X87Extended::FromFields(a.negative, a.exponentField, a.significand),
-                    X87Extended::FromFields(b.negative, b.exponentField, b.significand));
+      const Fields hardware = operation(FromFieldsOf<X87Extended>(a), FromFieldsOf<X87Extended>(b));
       const Fields software =
-          operation(SoftExtended::FromFields(a.negative, a.exponentField, a.significand),
-                    SoftExtended::FromFields(b.negative, b.exponentField, b.significand));
-      if (hardware.exponentField == kSpecialField) ++infinities;
-      if (!(hardware == software) && ++mismatches <= 10) {
+          operation(FromFieldsOf<SoftExtended>(a), FromFieldsOf<SoftExtended>(b));
+      if (hardware.exponentField == ExtendedFormat::kSpecialField) ++infinities;
+      if (hardware != software && ++mismatches <= 10) {
         ADD_FAILURE() << operationName << " " << kind.name << ": " << Hex(a) << ", " << Hex(b)
                       << ": x87 " << Hex(hardware) << ", software " << Hex(software);
       }
@@ -263,7 +244,7 @@ void CompareOperation(const char* operationName, const std::vector<Kind>& kinds,
   }
 }
 
-constexpr std::int64_t kOverflowField = kSpecialField - 1;
+constexpr std::int64_t kOverflowField = ExtendedFormat::kSpecialField - 1;
 
 TEST(SoftExtendedDifferential, Multiply) {
   CompareOperation(
@@ -302,7 +283,7 @@ const std::vector<Kind> kSingleOperandKinds = {
     {"random patterns", RandomPatterns},
     {"integers", Integers},
     {"near whole numbers and halves", [](Operands& o) {
-       const Fields a = o.WithField(kBias + o.Between(-2, 64));
+       const Fields a = o.WithField(ExtendedFormat::kBias + o.Between(-2, 64));
        const Fields b = o.WithField(a.exponentField + o.Between(-1, 1));
        return Pair{a, b};
      }}};
@@ -342,7 +323,7 @@ TEST(SoftExtendedDifferential, IntegersAndWholeNumbers) {
                                         : static_cast<std::uint64_t>(integer);
     const std::uint64_t hardwareWhole = WholeNumberValue(Magnitude(X87Extended(integer)));
     const std::uint64_t softwareWhole = WholeNumberValue(Magnitude(SoftExtended(integer)));
-    if ((!(hardware == software) || hardwareWhole != magnitude || softwareWhole != magnitude) &&
+    if ((hardware != software || hardwareWhole != magnitude || softwareWhole != magnitude) &&
         ++mismatches <= 10) {
       ADD_FAILURE() << "integer " << integer << ": x87 " << Hex(hardware) << " back "
                     << hardwareWhole << ", software " << Hex(software) << " back " << softwareWhole;
@@ -361,7 +342,8 @@ TEST(SoftExtendedDifferential, QuotientDigits) {
   int mismatches = 0;
   for (int sample = 0; sample < kSamples; ++sample) {
     const std::uint64_t lowHalf = sample % 2 == 0 ? 0xFFFFFFFFu : 0;
-    const std::uint64_t divisor = (random() | kIntegerBit) & (~std::uint64_t{0} << 32 | lowHalf);
+    const std::uint64_t divisor =
+        (random() | ExtendedFormat::kIntegerBit) & (~std::uint64_t{0} << 32 | lowHalf);
     const bool largest = sample % 8 < 2;
     const std::uint64_t high = largest ? divisor - 1 : random() % divisor;
     const std::uint64_t low = largest ? ~std::uint64_t{0} : random();
@@ -385,12 +367,14 @@ TEST(SoftExtendedDifferential, ShortQuotient) {
   std::mt19937_64 random(96);
   int mismatches = 0;
   for (int sample = 0; sample < kSamples; ++sample) {
-    const std::uint64_t extremes[] = {0x80000001u, 0xFFFFFFFFu, random() >> 32 | kIntegerBit >> 32};
+    const std::uint64_t extremes[] = {0x80000001u, 0xFFFFFFFFu,
+                                      random() >> 32 | ExtendedFormat::kIntegerBit >> 32};
     const std::uint64_t divisor = extremes[sample % 3];
     // The ends of the two alignments, then random dividends.
-    const std::uint64_t ends[] = {kIntegerBit, (divisor << 32) - 1, divisor << 32,
+    const std::uint64_t ends[] = {ExtendedFormat::kIntegerBit, (divisor << 32) - 1, divisor << 32,
                                   ~std::uint64_t{0}};
-    const std::uint64_t x = sample % 8 < 4 ? ends[sample % 8] : random() | kIntegerBit;
+    const std::uint64_t x =
+        sample % 8 < 4 ? ends[sample % 8] : random() | ExtendedFormat::kIntegerBit;
     const bool below = x < divisor << 32;
     __extension__ using Wide = unsigned __int128;
     const Wide dividend = static_cast<Wide>(x) << (below ? 32 : 31);
@@ -420,7 +404,7 @@ TEST(SoftExtendedDifferential, ProductByHalves) {
                                  1,
                                  0xFFFFFFFFu,
                                  std::uint64_t{1} << 32,
-                                 kIntegerBit,
+                                 ExtendedFormat::kIntegerBit,
                                  ~std::uint64_t{0},
                                  ~std::uint64_t{0} << 32 | 1};
   std::vector<std::pair<std::uint64_t, std::uint64_t>> operands;

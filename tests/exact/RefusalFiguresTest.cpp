@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "sono qui: non viene avviato."},
         Refusal{"ResiduesUnderNode", 10000000, 5000000, kNode, 64 * kGibibyte,
                 "Da N = 10.000.000, M = 5.000.000 il conteggio esatto avrebbe fino a 66.989.703 "
-                "cifre e richiederebbe circa 5 giorni, più dell'ora che un conteggio esatto può "
+                "cifre e richiederebbe circa 34 ore, più dell'ora che un conteggio esatto può "
                 "durare: non viene avviato."},
         Refusal{"RemaindersForHours", 2147483647, 201, kNative, 4 * kGibibyte,
                 "Da N = 2.147.483.647, M = 201 il conteggio esatto avrebbe fino a 4.946.075.872 "
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"PowerSumUnderNode", 2147483647, 100, kNode, 16 * kGibibyte,
                 "Da N = 2.147.483.647, M = 100 il conteggio esatto avrebbe fino a 4.294.967.297 "
                 "cifre e richiederebbe 112,1 GiB di memoria, più dei 16,0 GiB che ci sono qui, e "
-                "circa 11 ore, più dell'ora che un conteggio esatto può durare: non viene "
+                "circa 10 ore, più dell'ora che un conteggio esatto può durare: non viene "
                 "avviato."},
         Refusal{"PowerSumOnEightThreads", 2147483647, 100, kEightThreads, 16 * kGibibyte,
                 "Da N = 2.147.483.647, M = 100 il conteggio esatto avrebbe fino a 4.294.967.297 "

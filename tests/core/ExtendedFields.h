@@ -1,0 +1,32 @@
+// The three fields of an 80-bit value, read from either Extended type, as the tests of the
+// software Extended against the x87 compare and print them.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+struct Fields {
+  bool negative;
+  std::uint16_t exponentField;
+  std::uint64_t significand;
+
+  friend bool operator==(const Fields&, const Fields&) = default;
+};
+
+inline std::string Hex(const Fields& x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%c%04X:%016llX", x.negative ? '-' : '+', x.exponentField,
+                static_cast<unsigned long long>(x.significand));
+  return text;
+}
+
+template <class Type>
+Fields FieldsOf(Type x) {
+  return {x.Negative(), x.ExponentField(), x.Significand()};
+}
+
+template <class Type>
+Type FromFieldsOf(const Fields& x) {
+  return Type::FromFields(x.negative, x.exponentField, x.significand);
+}
