@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/2-exact/LimbCount.h"
 #include "tests/exact/PlainSumByGmp.h"
@@ -46,6 +47,11 @@ TEST(LimbCountTest, SumModuloItsLimbs) {
       const std::size_t limbs = count.size() / 19 + 1;
       EXPECT_EQ(exact::ShortCountByPowerSum(n, m, limbs), count) << "(" << n << ", " << m << ")";
     }
+  }
+  // Just below 2^(64 kShortCountLimbs), the longest: the terms reach its last limb.
+  for (const auto& [n, m] : {std::pair{2584u, 3u}, {672u, 68u}, {615u, 101u}, {521u, 250u}}) {
+    EXPECT_EQ(exact::ShortCountByPowerSum(n, m, exact::kShortCountLimbs), SurjectionsByTheSum(n, m))
+        << "(" << n << ", " << m << ")";
   }
 }
 
