@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "da questo intervallo.",
                    0, 0},
         RequestRow{"LetterBeforeManyDigits", "x5000000000", "2", kNotIntegers, 0, 0},
+        RequestRow{"NoHexadecimalDigitAfterTheDollar", "3", "$G00000000", kNotIntegers, 0, 0},
+        RequestRow{"Zeros", "0", "0", nullptr, 0, 0},
         RequestRow{"Negative", "-3", "2",
                    "N e M devono essere numeri interi da 0 a 2147483647: N = -3 è fuori da "
                    "questo intervallo.",
@@ -160,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 10 cifre e "
                    "richiederebbe circa 2 ore, più dell'ora che un conteggio esatto può durare: "
                    "non viene avviato."},
+        RefusalRow{"AnHourAndAHalf", Size(10, kGibibyte / 10, 5400), 8 * kGibibyte, kItalian,
+                   "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 10 cifre e "
+                   "richiederebbe circa 90 minuti, più dell'ora che un conteggio esatto può "
+                   "durare: non viene avviato."},
         RefusalRow{"ASecondShortOfTwoDays", Size(10, kGibibyte / 10, 2 * 86400 - 1), 8 * kGibibyte,
                    kItalian,
                    "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 10 cifre e "
@@ -202,6 +208,19 @@ TEST(LimitsTest, AreTheOnesThatRefuseACount) {
     EXPECT_EQ(limits.time, row.time) << at();
     EXPECT_EQ(exact::TooLargeToStart(row.size, memory), row.memory || row.time) << at();
   }
+}
+
+// A count that ends without its digits says why.
+TEST(StoppedTextTest, SaysWhatEndedTheCount) {
+  EXPECT_EQ(exact::StoppedText(exact::StopReason::ByUser),
+            "Conteggio fermato: premete CONTEGGIA per contare di nuovo.");
+  EXPECT_EQ(exact::StoppedText(exact::StopReason::NewCount),
+            "Conteggio fermato: la finestra ha contato di nuovo.");
+  EXPECT_EQ(exact::StoppedText(exact::StopReason::Closed),
+            "Conteggio fermato: il conteggio esatto è stato chiuso.");
+  EXPECT_EQ(exact::StoppedText(exact::StopReason::ProgramEnd),
+            "Conteggio fermato: il programma è terminato.");
+  EXPECT_EQ(exact::OutOfMemoryText(), "Il conteggio esatto si è interrotto: la memoria non basta.");
 }
 
 struct WindowRow {
