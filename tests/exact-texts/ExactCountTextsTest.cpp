@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "N e M devono essere numeri interi da 0 a 2147483647: M = $100000000 è fuori "
                    "da questo intervallo.",
                    0, 0},
+        RequestRow{"BeyondTheIntegerInHexadecimalLetters", "$FFFFFFFFF", "2",
+                   "N e M devono essere numeri interi da 0 a 2147483647: N = $FFFFFFFFF è fuori "
+                   "da questo intervallo.",
+                   0, 0},
         RequestRow{"NReadFirst", "-1", "5000000000",
                    "N e M devono essere numeri interi da 0 a 2147483647: M = 5000000000 è fuori "
                    "da questo intervallo.",
