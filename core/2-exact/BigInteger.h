@@ -1,6 +1,6 @@
-// The exact count's whole numbers of any size: GMP where the build has it, Boost's own cpp_int
-// elsewhere (Windows, WebAssembly), behind one type. CMake chooses, by defining
-// EXACT_BIG_INTEGER_GMP or not.
+// The exact count's whole numbers of any size: GMP by default natively, Boost's own cpp_int on
+// Windows, in WebAssembly and where SURIETTIVE_EXACT_BIGINT asks, behind one type. CMake chooses,
+// by defining EXACT_BIG_INTEGER_GMP or not.
 #pragma once
 
 #include <cstddef>

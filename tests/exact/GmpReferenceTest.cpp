@@ -1,37 +1,19 @@
-// The exact count against GMP's plain inclusion-exclusion sum, written here from the definition:
-// every small (N, M), medium ones on both sides of each choice of method, and a count for each
-// number of primes.
-#include <gmp.h>
+// The exact count against GMP's plain inclusion-exclusion sum (PlainSumByGmp.h): every small
+// (N, M), medium ones on both sides of each choice of method, and a count for each number of
+// primes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "core/2-exact/ExactSurjections.h"
 #include "core/2-exact/ModularArithmetic.h"
+#include "tests/exact/PlainSumByGmp.h"
 #include "tests/exact/SizeRow.h"
 
 namespace {
 
-// Sum over j of (-1)^(M-j) C(M, j) j^N.
-std::string SurjectionsByTheSum(std::uint32_t n, std::uint32_t m) {
-  mpz_t sum, term, power;
-  mpz_inits(sum, term, power, nullptr);
-  for (std::uint32_t j = 0; j <= m; ++j) {
-    mpz_bin_uiui(term, m, j);
-    mpz_ui_pow_ui(power, j, n);
-    mpz_mul(term, term, power);
-    if ((m - j) % 2 == 0) {
-      mpz_add(sum, sum, term);
-    } else {
-      mpz_sub(sum, sum, term);
-    }
-  }
-  const std::unique_ptr<char, void (*)(void*)> text(mpz_get_str(nullptr, 10, sum), std::free);
-  mpz_clears(sum, term, power, nullptr);
-  return text.get();
-}
+using exact_test::SurjectionsByTheSum;
 
 TEST(GmpReferenceTest, EverySmallCount) {
   for (std::uint32_t n = 0; n <= 40; ++n) {
