@@ -1,12 +1,13 @@
 // The counts in limbs of fixed buffers against GMP's plain sum, down to the smallest of each:
 // the count onto two from N = 1, the counts near M = N at every M about the factorials' table
-// steps, and the sum modulo 2^(64 L) from one limb on.
+// steps, and the sum modulo 2^(64 L) from one limb on, in as many limbs as the count takes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "core/2-exact/ExactSurjections.h"
 #include "core/2-exact/LimbCount.h"
 #include "tests/exact/PlainSumByGmp.h"
 
@@ -51,6 +52,16 @@ TEST(LimbCountTest, SumModuloItsLimbs) {
   // Just below 2^(64 kShortCountLimbs), the longest: the terms reach its last limb.
   for (const auto& [n, m] : {std::pair{2584u, 3u}, {672u, 68u}, {615u, 101u}, {521u, 250u}}) {
     EXPECT_EQ(exact::ShortCountByPowerSum(n, m, exact::kShortCountLimbs), SurjectionsByTheSum(n, m))
+        << "(" << n << ", " << m << ")";
+  }
+}
+
+// Where N log2 M lies just above a whole number of limbs, the count, just below M^N, takes the
+// next limb too: 6^718 is 2^1856.003.
+TEST(LimbCountTest, TakesTheLimbAboveAWholeNumberOfThem) {
+  for (const auto& [n, m] :
+       {std::pair{718u, 6u}, {1436u, 6u}, {382u, 23u}, {764u, 23u}, {633u, 31u}, {359u, 36u}}) {
+    EXPECT_EQ(exact::SurjectionCountDigits(n, m), SurjectionsByTheSum(n, m))
         << "(" << n << ", " << m << ")";
   }
 }
