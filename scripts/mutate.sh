@@ -22,7 +22,7 @@
 # survivors-<area>.md, with each survivor's diff, are rewritten in the report folder after every
 # mutant; equivalent.txt there ("<id> <reason>" a line) marks survivors judged equivalent, and
 # notes.txt (the same form) adds a remark to a survivor; --report-only rewrites the reports from
-# the results kept, running nothing. --cmake -DSURIETTIVE_EXACT_BIGINT=cpp_int (with an --out of
+# the results kept, running nothing. --cmake=-DSURIETTIVE_EXACT_BIGINT=cpp_int (with an --out of
 # its own) tests the big numbers of the page and of Windows, which GMP replaces here. More in docs/testing.md; lint the helper
 # with flake8 --max-line-length=100 scripts/mutate.
 set -euo pipefail

@@ -55,8 +55,8 @@ def arguments():
                         help="where summary.md and survivors-<area>.md go (default: --out)")
     parser.add_argument("--cmake", action="append", default=[], metavar="OPTION",
                         help="one more option for the trees' configure, e.g. "
-                             "-DSURIETTIVE_EXACT_BIGINT=cpp_int for the page's and Windows' "
-                             "big numbers (repeatable; use an --out of its own)")
+                             "--cmake=-DSURIETTIVE_EXACT_BIGINT=cpp_int for the page's and "
+                             "Windows' big numbers (repeatable; use an --out of its own)")
     parser.add_argument("--report-only", action="store_true",
                         help="write the reports of the results so far, and run nothing")
     return parser.parse_args()
