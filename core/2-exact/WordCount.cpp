@@ -27,9 +27,8 @@ int BitWidth(WordPair x) {
 // The recurrences along the diagonals d = n - k, 0 <= d <= N - M: the row n holds the cells
 // (n, n - d) in r[1 + d], from (n - 1, n - d) in r[d] (r[0] stays 0) and (n - 1, n - d - 1) in
 // r[1 + d]; the cell (N, M) ends in r[N - M + 1]. A window that does not move, of the same width
-// every row: for the narrow ones, of a width fixed when compiled, the compiler keeps the row in
-// registers. Cells past k = M are counted too (the arithmetic wraps), and read by none that the
-// count needs.
+// every row, fixed when compiled: the compiler keeps the row in registers. Cells past k = M are
+// counted too (the arithmetic wraps), and read by none that the count needs.
 template <class Unsigned, class Step, std::size_t kWidth>
 Unsigned DiagonalsOfWidth(std::uint32_t n, Step step) {
   std::array<Unsigned, kWidth + 1> r{0, 1};  // (0, 0) is 1 for both recurrences
@@ -59,16 +58,9 @@ Unsigned Diagonals(std::uint32_t n, std::uint32_t m, Step step) {
       return DiagonalsOfWidth<Unsigned, Step, 6>(n, step);
     case 7:
       return DiagonalsOfWidth<Unsigned, Step, 7>(n, step);
-    case 8:
+    default:  // kWidestFixed at most: WrappedCount sums the powers of any wider
       return DiagonalsOfWidth<Unsigned, Step, kWidestFixed>(n, step);
-    default:
-      break;
   }
-  Unsigned r[kWordCountBits + 1] = {0, 1};  // N <= 128 where M^N fits the pair
-  for (std::uint32_t i = 1; i <= n; ++i) {
-    for (std::size_t d = width; d-- > 0;) r[1 + d] = step(Unsigned(i - d), r[d], r[1 + d]);
-  }
-  return r[width];
 }
 
 // T(n, k) = k (T(n-1, k) + T(n-1, k-1)), the count itself.
@@ -104,12 +96,12 @@ Unsigned CountByPowerSum(std::uint32_t n, std::uint32_t m) {
 template <class Unsigned>
 Unsigned WrappedCount(std::uint32_t n, std::uint32_t m) {
   if (m == 2) return (Unsigned(1) << (n - 1) << 1) - 2;
-  // A cell of the recurrence costs about what a squaring of a power does, a quarter of that in
-  // registers.
+  // A cell of the recurrence in registers costs about a quarter of a squaring of a power. Wider
+  // than those, the recurrence is never the cheaper where M^N fits the pair.
   const std::uint64_t width = n - m + 1;
   const std::uint64_t cells = width * n;
   const std::uint64_t squarings = std::uint64_t(m) * 2 * std::bit_width(n);
-  if (cells > squarings * (width <= kWidestFixed ? 4 : 1)) return CountByPowerSum<Unsigned>(n, m);
+  if (width > kWidestFixed || cells > squarings * 4) return CountByPowerSum<Unsigned>(n, m);
   // S(N, M) <= M^N / M!: in one word, the cheaper recurrence.
   if (PowerFits(n, m, 64 + BitWidth(kFactorials[m]) - 1)) {
     return Unsigned(StirlingByRecurrence(n, m)) * Unsigned(kFactorials[m]);

@@ -109,10 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "N e M devono essere numeri interi da 0 a 2147483647: M = $100000000 è fuori "
                    "da questo intervallo.",
                    0, 0},
+        RequestRow{"BeyondTheIntegerInHexadecimalLetters", "$FFFFFFFFF", "2",
+                   "N e M devono essere numeri interi da 0 a 2147483647: N = $FFFFFFFFF è fuori "
+                   "da questo intervallo.",
+                   0, 0},
         RequestRow{"NReadFirst", "-1", "5000000000",
                    "N e M devono essere numeri interi da 0 a 2147483647: M = 5000000000 è fuori "
                    "da questo intervallo.",
                    0, 0},
+        RequestRow{"NegativeBeyondTheInteger", "-5000000000", "2",
+                   "N e M devono essere numeri interi da 0 a 2147483647: N = -5000000000 è fuori "
+                   "da questo intervallo.",
+                   0, 0},
+        RequestRow{"LetterBeforeManyDigits", "x5000000000", "2", kNotIntegers, 0, 0},
+        RequestRow{"NoHexadecimalDigitAfterTheDollar", "3", "$G00000000", kNotIntegers, 0, 0},
+        RequestRow{"Zeros", "0", "0", nullptr, 0, 0},
         RequestRow{"Negative", "-3", "2",
                    "N e M devono essere numeri interi da 0 a 2147483647: N = -3 è fuori da "
                    "questo intervallo.",
@@ -150,6 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 5.565.709 "
                    "cifre e richiederebbe circa 3 ore, più dell'ora che un conteggio esatto può "
                    "durare: non viene avviato."},
+        // The largest unit of which it is at least two.
+        RefusalRow{"ExactlyTwoHours", Size(10, kGibibyte / 10, 2 * 3600), 8 * kGibibyte, kItalian,
+                   "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 10 cifre e "
+                   "richiederebbe circa 2 ore, più dell'ora che un conteggio esatto può durare: "
+                   "non viene avviato."},
+        RefusalRow{"AnHourAndAHalf", Size(10, kGibibyte / 10, 5400), 8 * kGibibyte, kItalian,
+                   "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 10 cifre e "
+                   "richiederebbe circa 90 minuti, più dell'ora che un conteggio esatto può "
+                   "durare: non viene avviato."},
+        RefusalRow{"ASecondShortOfTwoDays", Size(10, kGibibyte / 10, 2 * 86400 - 1), 8 * kGibibyte,
+                   kItalian,
+                   "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 10 cifre e "
+                   "richiederebbe circa 48 ore, più dell'ora che un conteggio esatto può durare: "
+                   "non viene avviato."},
         RefusalRow{"Memory", Size(2586, 13 * kGibibyte, 10), 4 * kGibibyte, kItalian,
                    "Da N = 1.000.000, M = 500.000 il conteggio esatto avrebbe fino a 2.586 cifre "
                    "e richiederebbe 13,0 GiB di memoria, più dei 4,0 GiB che ci sono qui: non "
@@ -166,15 +191,40 @@ INSTANTIATE_TEST_SUITE_P(
                    "conteggio esatto può durare: non viene avviato."}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct LimitsRow {
+  CountSize size;
+  bool memory, time;  // beyond the memory here, beyond an hour
+};
+
+// A count is started up to all of the memory and up to an hour, and refused beyond either.
 TEST(LimitsTest, AreTheOnesThatRefuseACount) {
   const std::uint64_t memory = 4 * kGibibyte;
-  for (const CountSize& size :
-       {Size(1, memory, exact::kLongestCountSeconds), Size(1, memory + 1, 1), Size(1, 1, 3601),
-        Size(1, memory + 1, 3601)}) {
-    const exact::Limits limits = exact::LimitsExceeded(size, memory);
-    EXPECT_EQ(limits.Any(), exact::TooLargeToStart(size, memory))
-        << size.peakBytes << " bytes, " << size.estimatedSeconds << " s";
+  for (const LimitsRow& row :
+       {LimitsRow{Size(1, memory, 3600), false, false}, LimitsRow{Size(1, 1, 3599.5), false, false},
+        LimitsRow{Size(1, memory + 1, 1), true, false}, LimitsRow{Size(1, 1, 3600.5), false, true},
+        LimitsRow{Size(1, memory + 1, 3601), true, true}}) {
+    const exact::Limits limits = exact::LimitsExceeded(row.size, memory);
+    const auto at = [&] {
+      return testing::Message() << row.size.peakBytes << " bytes, " << row.size.estimatedSeconds
+                                << " s";
+    };
+    EXPECT_EQ(limits.memory, row.memory) << at();
+    EXPECT_EQ(limits.time, row.time) << at();
+    EXPECT_EQ(exact::TooLargeToStart(row.size, memory), row.memory || row.time) << at();
   }
+}
+
+// A count that ends without its digits says why.
+TEST(StoppedTextTest, SaysWhatEndedTheCount) {
+  EXPECT_EQ(exact::StoppedText(exact::StopReason::ByUser),
+            "Conteggio fermato: premete CONTEGGIA per contare di nuovo.");
+  EXPECT_EQ(exact::StoppedText(exact::StopReason::NewCount),
+            "Conteggio fermato: la finestra ha contato di nuovo.");
+  EXPECT_EQ(exact::StoppedText(exact::StopReason::Closed),
+            "Conteggio fermato: il conteggio esatto è stato chiuso.");
+  EXPECT_EQ(exact::StoppedText(exact::StopReason::ProgramEnd),
+            "Conteggio fermato: il programma è terminato.");
+  EXPECT_EQ(exact::OutOfMemoryText(), "Il conteggio esatto si è interrotto: la memoria non basta.");
 }
 
 struct WindowRow {

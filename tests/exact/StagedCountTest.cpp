@@ -73,12 +73,16 @@ TEST(StagedCountTest, ResiduesThatDoNotMatchThePlanAreRefused) {
   EXPECT_THROW(exact::DigitsFromResidues(withoutPrimes, Residues{}), std::invalid_argument);
 }
 
-// Primes that no plan of the count has: even, not above M, repeated, or from a count made
-// otherwise; and a count that has no primes at all.
+// Primes that no plan of the count has: even, not above M, repeated (side by side or apart), or
+// from a count made otherwise; and a count that has no primes at all.
 TEST(StagedCountTest, PrimesThatNoPlanHasAreRefused) {
   const CountPlan plan = exact::PlanCount(3000, 1500);
   const std::vector<std::vector<exact::Word>> wrongSlices = {
-      {plan.primes[0], 1000}, {1499}, {plan.primes[1], plan.primes[1]}, {0}};
+      {plan.primes[0], 1000},
+      {1499},
+      {plan.primes[1], plan.primes[1]},
+      {plan.primes[1], plan.primes[0], plan.primes[1]},
+      {0}};
   for (const std::vector<exact::Word>& slice : wrongSlices) {
     EXPECT_THROW(exact::ResiduesOfSlice(plan.n, plan.m, slice), std::invalid_argument)
         << slice.back();
