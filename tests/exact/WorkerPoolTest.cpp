@@ -1,13 +1,19 @@
 // The count's pool and its progress share: the shares a report hears, each at least a hundredth
-// above the last and the whole once, and a pool that goes on whole after a step that failed.
+// above the last and the whole once, a pool that goes on whole after a step that failed, on as
+// many threads as asked, and every core being those the process may run on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/2-exact/WorkerPool.h"
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -48,5 +54,40 @@ TEST(WorkerPoolTest, GoesOnWholeAfterAStepThatFailed) {
   });
   EXPECT_EQ(ran, 64u);
 }
+
+#ifdef EXACT_THREADS
+// A pool runs on the threads asked for, the caller's among them: each task hears a thread below
+// that number.
+TEST(WorkerPoolTest, RunsOnTheThreadsAskedFor) {
+  for (unsigned threads : {1u, 2u, 4u}) {
+    exact::WorkerPool pool(threads, nullptr);
+    EXPECT_EQ(pool.Threads(), threads);
+    std::vector<std::atomic<bool>> ran(threads + 1);
+    pool.ForEach(4096, [&](std::size_t, unsigned thread) {
+      ran.at(std::min<std::size_t>(thread, threads)) = true;
+    });
+    EXPECT_FALSE(ran[threads]) << threads << " threads: a task on a thread beyond them";
+  }
+}
+
+#ifdef __linux__
+// Every core is those this process may run on: here only one (as under taskset).
+TEST(PoolThreadsTest, TakesTheCoresThisProcessMayRunOn) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &allowed)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const unsigned onOne = exact::PoolThreads(0);
+  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+  EXPECT_EQ(onOne, 1u);
+  EXPECT_EQ(exact::PoolThreads(0), unsigned(CPU_COUNT(&allowed)));
+  EXPECT_EQ(exact::PoolThreads(3), 3u);
+}
+#endif
+#endif
 
 }  // namespace
