@@ -70,6 +70,12 @@ TEST(WorkerPoolTest, RunsOnTheThreadsAskedFor) {
   }
 }
 
+// One a core: at least one, wherever the system tells its cores; a number asked for as it is.
+TEST(PoolThreadsTest, GivesOneACoreOrTheNumberAsked) {
+  EXPECT_GE(exact::PoolThreads(0), 1u);
+  EXPECT_EQ(exact::PoolThreads(3), 3u);
+}
+
 #ifdef __linux__
 // Every core is those this process may run on: here only one (as under taskset).
 TEST(PoolThreadsTest, TakesTheCoresThisProcessMayRunOn) {
@@ -85,7 +91,6 @@ TEST(PoolThreadsTest, TakesTheCoresThisProcessMayRunOn) {
   ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
   EXPECT_EQ(onOne, 1u);
   EXPECT_EQ(exact::PoolThreads(0), unsigned(CPU_COUNT(&allowed)));
-  EXPECT_EQ(exact::PoolThreads(3), 3u);
 }
 #endif
 #endif
