@@ -2,6 +2,7 @@
 // software Extended against the x87 compare and print them.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -29,4 +30,14 @@ Fields FieldsOf(Type x) {
 template <class Type>
 Type FromFieldsOf(const Fields& x) {
   return Type::FromFields(x.negative, x.exponentField, x.significand);
+}
+
+// A comparison's outcome written into the exponent field: 1 less, 2 greater, 3 equivalent,
+// 4 none.
+inline Fields OrderingFields(std::partial_ordering order) {
+  const std::uint16_t code = order == std::partial_ordering::less         ? 1
+                             : order == std::partial_ordering::greater    ? 2
+                             : order == std::partial_ordering::equivalent ? 3
+                                                                          : 4;
+  return Fields{false, code, 0};
 }

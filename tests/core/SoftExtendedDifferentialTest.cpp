@@ -298,16 +298,9 @@ TEST(SoftExtendedDifferential, Magnitude) {
                    [](auto a, auto) { return FieldsOf(Magnitude(a)); });
 }
 
-// The ordering is written into the exponent field: 1 less, 2 greater, 3 equivalent, 4 none.
 TEST(SoftExtendedDifferential, Compare) {
-  CompareOperation("compare", kSingleOperandKinds, [](auto a, auto b) {
-    const std::partial_ordering order = a <=> b;
-    const std::uint16_t code = order == std::partial_ordering::less         ? 1
-                               : order == std::partial_ordering::greater    ? 2
-                               : order == std::partial_ordering::equivalent ? 3
-                                                                            : 4;
-    return Fields{false, code, 0};
-  });
+  CompareOperation("compare", kSingleOperandKinds,
+                   [](auto a, auto b) { return OrderingFields(a <=> b); });
 }
 
 TEST(SoftExtendedDifferential, IntegersAndWholeNumbers) {

@@ -171,16 +171,9 @@ TEST(SoftExtendedSpecialOperands, Add) {
   Check("add", Arity::kTwo, 0x04FCF96171B25CC4u, [](auto a, auto b) { return FieldsOf(a + b); });
 }
 
-// The ordering is written into the exponent field: 1 less, 2 greater, 3 equivalent, 4 none.
 TEST(SoftExtendedSpecialOperands, Compare) {
-  Check("compare", Arity::kTwo, 0xCAED2EA62DCDFF5Cu, [](auto a, auto b) {
-    const std::partial_ordering order = a <=> b;
-    const std::uint16_t code = order == std::partial_ordering::less         ? 1
-                               : order == std::partial_ordering::greater    ? 2
-                               : order == std::partial_ordering::equivalent ? 3
-                                                                            : 4;
-    return Fields{false, code, 0};
-  });
+  Check("compare", Arity::kTwo, 0xCAED2EA62DCDFF5Cu,
+        [](auto a, auto b) { return OrderingFields(a <=> b); });
 }
 
 TEST(SoftExtendedSpecialOperands, RoundToInteger) {
